@@ -1,0 +1,16 @@
+# Every library comes from Debian's packages (scripts/deps); nothing is fetched.
+find_package(SDL2 REQUIRED CONFIG)
+# Debian 12's SDL2_image version file is broken: ask for no version.
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(box2d REQUIRED CONFIG)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Fontconfig REQUIRED)
+find_package(nlohmann_json REQUIRED CONFIG)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+if(GLIMMERPOP_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
