@@ -1,0 +1,85 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Engine;
+class Collider;   // engine/physics
+struct Collision;  // engine/physics
+
+using MessageArg = std::any;
+using MessageHandler = std::function<void(const MessageArg&)>;
+
+// A piece of behaviour attached to a game object. The engine calls the hooks in the order
+// documented in engine/core/engine.h; hooks run only while the behaviour is enabled and its
+// object is active in the hierarchy (awake and onDestroy always run).
+class Behaviour : public Object {
+ public:
+  Behaviour() = default;
+  ~Behaviour() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  Engine& engine() const;
+  Ref<Behaviour> ref() { return Ref<Behaviour>(this); }
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+  // Enabled and on an object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  virtual void awake() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void fixedUpdate() {}
+  virtual void onCollisionEnter(const Collision&) {}
+  virtual void onTriggerEnter(Collider& /*other*/) {}
+  virtual void onBecameVisible() {}
+  virtual void onBecameInvisible() {}
+  virtual void onApplicationPause(bool /*paused*/) {}
+  virtual void onDestroy() {}
+
+  // Messages by name (tween completions, animation events, delayed calls, buttons).
+  bool answers(std::string_view name) const;
+  // Calls this behaviour's own handler; false if it has none for the name.
+  bool receive(std::string_view name, const MessageArg& arg = {});
+
+  // Routines owned by this behaviour: they end with it.
+  RoutineId startRoutine(Routine routine);
+  void stopRoutine(RoutineId id);
+  void stopAllRoutines();
+
+  // Delayed calls of one of this behaviour's message names.
+  void invoke(std::string name, float delaySeconds);
+  void invokeRepeating(std::string name, float delaySeconds, float repeatSeconds);
+  void cancelInvoke(std::string_view name = {});
+  bool isInvoking(std::string_view name = {}) const;
+
+  bool started() const { return started_; }
+
+  // Answer a message name; a later registration of the same name replaces the earlier one.
+  void on(std::string name, MessageHandler handler);
+  void on(std::string name, std::function<void()> handler);
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+  std::vector<std::pair<std::string, MessageHandler>> handlers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/core/command_line.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <vector>
+
+namespace engine {
+namespace {
+
+template <class Int>
+bool parseNumber(std::string_view text, Int& out) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc{} && ptr == end;
+}
+
+}  // namespace
+
+CommandLineResult parseCommandLine(std::span<const std::string_view> args) {
+  CommandLineResult r;
+  CommandLine& o = r.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::string_view name = arg;
+    std::optional<std::string_view> inlineValue;
+    if (std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      inlineValue = arg.substr(eq + 1);
+    }
+    auto value = [&](std::string_view& out) {
+      if (inlineValue) {
+        out = *inlineValue;
+        return true;
+      }
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    auto flag = [&](bool& target) {
+      if (inlineValue) {
+        r.error = "option " + std::string(name) + " takes no value";
+        return;
+      }
+      target = true;
+    };
+    if (name == "--headless") {
+      flag(o.headless);
+    } else if (name == "--windowed") {
+      flag(o.windowed);
+    } else if (name == "--fullscreen") {
+      flag(o.fullscreen);
+    } else if (name == "--mute") {
+      flag(o.mute);
+    } else if (name == "--console") {
+      flag(o.console);
+    } else if (name == "--help" || name == "-h") {
+      flag(o.help);
+    } else if (name == "--level") {
+      std::string_view v;
+      int level = 0;
+      if (!value(v)) r.error = "option --level needs a level number";
+      else if (!parseNumber(v, level) || level < 1)
+        r.error = "option --level needs a level number of 1 or more, not '" + std::string(v) + "'";
+      else o.level = level;
+    } else if (name == "--seed") {
+      std::string_view v;
+      std::uint64_t seed = 0;
+      if (!value(v)) r.error = "option --seed needs a number";
+      else if (!parseNumber(v, seed))
+        r.error = "option --seed needs a whole number of 0 or more, not '" + std::string(v) + "'";
+      else o.seed = seed;
+    } else if (name == "--data-dir") {
+      std::string_view v;
+      if (!value(v) || v.empty()) r.error = "option --data-dir needs a folder";
+      else o.dataDir = std::string(v);
+    } else {
+      r.error = "unknown option '" + std::string(arg) + "'";
+    }
+    if (!r.ok()) return r;
+  }
+  if (o.windowed && o.fullscreen) r.error = "options --windowed and --fullscreen cannot be combined";
+  else if (o.headless && (o.windowed || o.fullscreen))
+    r.error = std::string("option --headless cannot be combined with ") + (o.windowed ? "--windowed" : "--fullscreen");
+  return r;
+}
+
+CommandLineResult parseCommandLine(int argc, const char* const* argv) {
+  std::vector<std::string_view> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return parseCommandLine(std::span<const std::string_view>(args));
+}
+
+std::string usage(std::string_view program) {
+  std::string p(program);
+  return "usage: " + p + " [options]\n"
+         "  --headless        run without a window on a virtual clock\n"
+         "  --console         read automation commands on stdin, answer JSON lines on stdout\n"
+         "  --level N         start in level N\n"
+         "  --seed N          seed the random numbers (replays a game exactly)\n"
+         "  --data-dir DIR    keep saved settings and the log in DIR\n"
+         "  --windowed        open in a window (the default)\n"
+         "  --fullscreen      open full screen\n"
+         "  --mute            no sound or music\n"
+         "  --help            show this text\n";
+}
+
+std::string defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/')
+    return std::string(xdg) + "/glimmerpop";
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    return std::string(home) + "/.local/share/glimmerpop";
+  return "glimmerpop-data";
+}
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include "engine/core/engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/log/log.h"
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+constexpr double kFixedStep = 0.02;
+// Frame times are floats; a sliver of rounding must not cost a fixed step.
+constexpr double kStepTolerance = 1e-6;
+
+}  // namespace
+
+Engine::Engine() : Engine(Options{}) {}
+
+Engine::Engine(Options options)
+    : options_(std::move(options)),
+      previous_(currentEngine),
+      random_(std::make_unique<Random>(options_.seed)),
+      clock_(std::make_unique<Clock>()),
+      routines_(time_),
+      delayedCalls_(time_),
+      tweens_(time_),
+      templates_(*this),
+      scenes_(*this) {
+  currentEngine = this;
+}
+
+Engine::~Engine() {
+  // Scenes go first, while the systems their behaviours talk to still exist.
+  scenes_.shutdown();
+  while (!systems_.empty()) systems_.pop_back();
+  if (currentEngine == this) currentEngine = previous_;
+}
+
+Engine& Engine::current() {
+  if (currentEngine == nullptr) throw std::logic_error("no engine has been made");
+  return *currentEngine;
+}
+
+Engine* Engine::currentOrNull() { return currentEngine; }
+
+void Engine::missingSystem() { throw std::logic_error("engine system not plugged in"); }
+
+void Engine::setRandom(std::unique_ptr<Random> random) {
+  if (random) random_ = std::move(random);
+}
+
+void Engine::setClock(std::unique_ptr<Clock> clock) {
+  if (clock) clock_ = std::move(clock);
+}
+
+void Engine::addSystem(std::unique_ptr<System> system) {
+  if (system) systems_.push_back(std::move(system));
+}
+
+template <class F>
+void Engine::guarded(std::string_view phase, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    log::error(std::string(phase) + " failed: " + e.what());
+  } catch (...) {
+    log::error(std::string(phase) + " failed");
+  }
+}
+
+template <class F>
+void Engine::forEachBehaviour(F&& f) {
+  // By index throughout: hooks may create objects and add behaviours as we go. Objects made
+  // during this pass wait for the next one.
+  for (Scene* scene : {&scenes_.persistent(), &scenes_.active()}) {
+    const std::size_t objects = scene->objects_.size();
+    for (std::size_t i = 0; i < objects && i < scene->objects_.size(); ++i) {
+      GameObject* o = scene->objects_[i].get();
+      if (o->dead_ || !o->activeInHierarchy()) continue;
+      for (std::size_t j = 0; j < o->behaviours_.size(); ++j) {
+        Behaviour* b = o->behaviours_[j].get();
+        if (b->enabled_) f(*b);
+        // A hook may have deactivated the object; the rest of its behaviours wait.
+        if (!o->activeInHierarchy()) break;
+      }
+    }
+  }
+}
+
+void Engine::startPending() {
+  forEachBehaviour([&](Behaviour& b) {
+    if (b.started_) return;
+    b.started_ = true;
+    guarded("start on '" + b.gameObject().name() + "'", [&] { b.start(); });
+  });
+}
+
+void Engine::fixedSteps() {
+  accumulator_ += time_.deltaTime_;
+  while (accumulator_ + kStepTolerance >= kFixedStep) {
+    accumulator_ -= kFixedStep;
+    ++time_.fixedStepCount_;
+    time_.fixedTime_ = static_cast<double>(time_.fixedStepCount_) * kFixedStep;
+    time_.inFixedStep_ = true;
+    forEachBehaviour([&](Behaviour& b) {
+      if (!b.started_) {
+        b.started_ = true;
+        guarded("start on '" + b.gameObject().name() + "'", [&] { b.start(); });
+      }
+      guarded("fixedUpdate on '" + b.gameObject().name() + "'", [&] { b.fixedUpdate(); });
+    });
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+      guarded("fixed step", [&] { systems_[i]->fixedStep(static_cast<float>(kFixedStep)); });
+    time_.inFixedStep_ = false;
+  }
+  if (accumulator_ < 0) accumulator_ = 0;
+}
+
+void Engine::frame(float dt) {
+  if (!(dt >= 0)) dt = 0;  // also catches NaN
+  dt = std::min(dt, Time::kMaxDeltaTime);
+  time_.unscaledDeltaTime_ = dt;
+  time_.unscaledTime_ += dt;
+  time_.deltaTime_ = dt * time_.timeScale_;
+  time_.time_ += time_.deltaTime_;
+  ++time_.frameCount_;
+
+  for (std::size_t i = 0; i < systems_.size(); ++i) guarded("input", [&] { systems_[i]->beginFrame(); });
+  startPending();
+  fixedSteps();
+  forEachBehaviour([&](Behaviour& b) {
+    if (!b.started_) {
+      b.started_ = true;
+      guarded("start on '" + b.gameObject().name() + "'", [&] { b.start(); });
+    }
+    guarded("update on '" + b.gameObject().name() + "'", [&] { b.update(); });
+  });
+  guarded("routines", [&] { routines_.update(); });
+  guarded("delayed calls", [&] { delayedCalls_.update(); });
+  guarded("tweens", [&] { tweens_.update(); });
+  guarded("destruction", [&] { destroyDue(); });
+  guarded("scene load", [&] { scenes_.applyPendingLoad(); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) guarded("end of frame", [&] { systems_[i]->endFrame(); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) guarded("render", [&] { systems_[i]->render(); });
+}
+
+void Engine::run() {
+  quit_ = false;
+  if (options_.headless) {
+    // No display to wait for: frames follow one another on the virtual clock.
+    while (!quit_) frame(1.0f / 60.0f);
+    return;
+  }
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!quit_) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    frame(dt);
+    // Vsync paces the loop when a window presents; without it do not spin a core flat out.
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < 0.002) SDL_Delay(1);
+  }
+}
+
+void Engine::setApplicationPaused(bool paused) {
+  forEachBehaviour([&](Behaviour& b) {
+    guarded("onApplicationPause on '" + b.gameObject().name() + "'", [&] { b.onApplicationPause(paused); });
+  });
+}
+
+void Engine::scheduleDestroy(GameObject& object, float delaySeconds) {
+  if (object.destroyPending_) return;
+  double due = time_.preciseTime();
+  if (delaySeconds > 0) {
+    due += delaySeconds;
+  } else {
+    object.destroyPending_ = true;
+  }
+  destroyQueue_.push_back({Ref<GameObject>(&object), due});
+}
+
+void Engine::callOnDestroy(Behaviour& behaviour) {
+  guarded("onDestroy on '" + behaviour.gameObject().name() + "'", [&] { behaviour.onDestroy(); });
+}
+
+void Engine::notifySceneUnloading(Scene& scene) {
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    guarded("scene unload", [&] { systems_[i]->sceneUnloading(scene); });
+}
+
+void Engine::destroyNow(GameObject& root) {
+  std::vector<Ref<GameObject>> tree;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->dead_) continue;
+    o->destroyPending_ = true;
+    tree.emplace_back(o);
+    const auto& children = o->transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+  }
+  for (Ref<GameObject>& ref : tree) {
+    GameObject* o = ref.get();
+    if (o == nullptr || o->dead_) continue;
+    for (std::size_t i = 0; i < o->behaviours_.size(); ++i) callOnDestroy(*o->behaviours_[i]);
+    o->dead_ = true;
+  }
+  if (root.dead_) root.transform().detachFromParent();
+}
+
+void Engine::destroyDue() {
+  // onDestroy may destroy more; those go in this same phase.
+  for (int round = 0; round < 64; ++round) {
+    const double now = time_.preciseTime() + 1e-9;
+    std::vector<Ref<GameObject>> due;
+    std::erase_if(destroyQueue_, [&](DelayedDestroy& d) {
+      if (!d.object) return true;
+      if (d.due > now) return false;
+      due.push_back(d.object);
+      return true;
+    });
+    if (due.empty()) break;
+    for (Ref<GameObject>& ref : due)
+      if (GameObject* o = ref.get(); o != nullptr && !o->dead_) destroyNow(*o);
+  }
+  scenes_.persistent().sweep();
+  scenes_.active().sweep();
+}
+
+void Engine::reportUnanswered(std::string_view message, const GameObject& receiver) {
+  std::string key = std::string(message) + '\x1f' + receiver.name();
+  if (!unanswered_.insert(key).second) return;
+  log::error("message '" + std::string(message) + "' sent to '" + receiver.name() +
+             "' has no receiver");
+}
+
+}  // namespace engine
