@@ -11,6 +11,14 @@
 namespace board {
 namespace {
 
+// "1", n spaces, "2" (built by appending: GCC 12 misreads "literal" + std::string at -O3).
+std::string spaced(std::size_t n) {
+  std::string s = "1";
+  s.append(n, ' ');
+  s += '2';
+  return s;
+}
+
 TEST(LevelText, NormalisingSqueezesSpaceRunsAndTrims) {
   struct Case {
     std::string in, out;
@@ -19,14 +27,14 @@ TEST(LevelText, NormalisingSqueezesSpaceRunsAndTrims) {
       {"  9  17   -  1", "9 17 - 1"},
       {"1 2", "1 2"},
       {"\t1        2 \r", "1 2"},           // 8 spaces
-      {"1" + std::string(13, ' ') + "2", "1 2"},  // 7 + 6: the 6-step finishes it
+      {spaced(13), "1 2"},  // 7 + 6: the 6-step finishes it
       {"1\t2", "1\t2"},                        // tabs are not separators
       {"   ", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(normaliseLine(c.in), c.out) << c.in;
   // Far longer runs than any aligned column survive the fixed steps; they then
   // show up as empty tokens, which the board reader rejects.
-  EXPECT_EQ(normaliseLine("1" + std::string(1427, ' ') + "2"), "1  2");
+  EXPECT_EQ(normaliseLine(spaced(1427)), "1  2");
 }
 
 TEST(LevelText, DecimalIntegers) {
@@ -161,7 +169,7 @@ TEST(LevelReader, BadFilesNameResourceLineAndToken) {
       {"1 2\n\n", 2, ""},                      // two final line ends
       {"1 2 3 4 5 6 7 8 9 10 11 12\n", 1, "12"},  // a twelfth token
       {"1 2\n1.5\n", 2, "1.5"},
-      {"1" + std::string(1427, ' ') + "2\n", 1, ""},  // a run too long to squeeze
+      {spaced(1427) + "\n", 1, ""},  // a run too long to squeeze
       {tooLong, 251, "7"},
   };
   for (const auto& c : cases) {
@@ -178,7 +186,10 @@ TEST(LevelReader, BadFilesNameResourceLineAndToken) {
 
 TEST(LevelFormatError, MessagesQuoteControlBytesAndCutLongTokens) {
   EXPECT_EQ(LevelFormatError::quote("a\tb\"\x01"), "\"a\\x09b\\x22\\x01\"");
-  EXPECT_EQ(LevelFormatError::quote(std::string(50, 'x')), "\"" + std::string(40, 'x') + "...\"");
+  std::string cut = "\"";
+  cut.append(40, 'x');
+  cut += "...\"";
+  EXPECT_EQ(LevelFormatError::quote(std::string(50, 'x')), cut);
   const LevelFormatError e("leveldata3", 4, "x", "token 2: \"x\" is not a number");
   EXPECT_STREQ(e.what(), "leveldata3 line 4: token 2: \"x\" is not a number");
 }

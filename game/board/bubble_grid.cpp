@@ -1,0 +1,73 @@
+#include "game/board/bubble_grid.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "game/board/bubble.h"
+#include "game/board/commondata.h"
+#include "game/board/g.h"
+
+namespace board {
+
+BubbleGrid::BubbleGrid() { newTable(); }
+
+void BubbleGrid::newTable() {
+  _rows = G.rows + 1;
+  _cols = G.cols;
+  _grids.assign(static_cast<std::size_t>(_rows) * static_cast<std::size_t>(_cols), nullptr);
+}
+
+std::size_t BubbleGrid::at(int row, int col) const {
+  if (row < 0 || row >= _rows || col < 0 || col >= _cols)
+    throw std::out_of_range("BubbleGrid cell (" + std::to_string(row) + ", " + std::to_string(col) + ") outside " +
+                            std::to_string(_rows) + " x " + std::to_string(_cols));
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(_cols) + static_cast<std::size_t>(col);
+}
+
+Bubble* BubbleGrid::Get(int row, int col) const { return _grids[at(row, col)].get(); }
+
+void BubbleGrid::Set(int row, int col, Bubble* bubble) { _grids[at(row, col)] = bubble; }
+
+void BubbleGrid::Reset() {
+  newTable();
+  engine::Scene& scene = gameObject().scene();
+  for (engine::GameObject* ball : scene.findAllWithTag("ball")) engine::Destroy(*ball);
+  if (Commondata.current_game_type == 4) engine::Destroy(scene.find("monster"));
+}
+
+int BubbleGrid::Count() const {
+  return static_cast<int>(std::count_if(_grids.begin(), _grids.end(), [](const auto& b) { return b.alive(); }));
+}
+
+int BubbleGrid::MaxRow() const {
+  for (int row = _rows - 1; row >= 0; --row)
+    for (int col = 0; col < _cols; ++col)
+      if (Get(row, col) != nullptr) return row;
+  return -1;
+}
+
+std::vector<BubbleType> BubbleGrid::GetAllUniqueTypes() const {
+  std::vector<BubbleType> types;
+  int from = 0;
+  int to = 0;
+  if (Commondata.current_game_type == 4) {
+    from = std::min(G.rows, _rows - 1);  // the table may predate a change of G.rows
+  } else {
+    from = MaxRow();
+    to = std::max(from - (Commondata.level_number <= 5 ? 3 : 7), 0);
+    if (from < to) return types;
+  }
+  for (int row = from; row >= to; --row) {
+    for (int col = 0; col < _cols; ++col) {
+      const Bubble* bubble = Get(row, col);
+      if (bubble == nullptr || !isOrdinaryColor(bubble->type())) continue;
+      if (std::find(types.begin(), types.end(), bubble->type()) == types.end()) types.push_back(bubble->type());
+    }
+  }
+  return types;
+}
+
+}  // namespace board
