@@ -18,7 +18,9 @@ class RunMarker final : public engine::System {
 }  // namespace
 
 std::uint64_t engineRun(engine::Engine& engine) {
-  static std::atomic<std::uint64_t> lastRun{0};
+  static std::mutex lock;
+  static std::uint64_t lastRun = 0;
+  std::lock_guard<std::mutex> guard(lock);
   if (const auto* marker = engine.findSystem<RunMarker>()) return marker->run;
   const std::uint64_t run = ++lastRun;
   engine.addSystem(std::make_unique<RunMarker>(run));
