@@ -56,6 +56,10 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
   if (!open(":memory:")) close();
 }
 
+SettingsStore::SettingsStore() {
+  if (!open(":memory:")) close();
+}
+
 SettingsStore::~SettingsStore() { close(); }
 
 void SettingsStore::fail(bool damaged, std::string reason) {

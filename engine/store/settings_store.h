@@ -17,6 +17,7 @@ namespace engine {
 class SettingsStore {
  public:
   explicit SettingsStore(std::filesystem::path file);
+  SettingsStore();  // in memory only, for runs that must not touch the player's data
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
