@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 #include <numbers>
 
 #include "engine/core/engine.h"
@@ -10,6 +12,9 @@
 
 namespace engine {
 namespace {
+
+// Frame times add up in floats; a pass that is this close to its end has ended.
+constexpr double kTimeTolerance = 1e-6;
 
 // Shortest signed turn from a to b, in degrees.
 float shortestTurn(float from, float to) {
@@ -190,9 +195,18 @@ void Tweens::finishPass(Tween& t) {
     apply(t, t.reversed ? 0.0f : 1.0f);
     t.reversed = !t.reversed;
   }
-  if (s.oncomplete.empty()) return;
-  GameObject* receiver = s.oncompletetarget ? s.oncompletetarget.get() : t.target.get();
-  if (receiver != nullptr) receiver->sendMessage(s.oncomplete, s.oncompleteparams);
+  if (!s.oncomplete.empty()) {
+    GameObject* receiver = s.oncompletetarget ? s.oncompletetarget.get() : t.target.get();
+    if (receiver != nullptr) receiver->sendMessage(s.oncomplete, s.oncompleteparams);
+  }
+  if (s.oncompleteaction) {
+    std::function<void()> action = s.oncompleteaction;  // the tween may be gone after the call
+    try {
+      action();
+    } catch (const std::exception& e) {
+      log::error(std::string("tween completion failed: ") + e.what());
+    }
+  }
 }
 
 void Tweens::update() {
@@ -208,22 +222,22 @@ void Tweens::update() {
     }
     double step = t.settings.ignoretimescale ? time_.unscaledDeltaTime() : time_.deltaTime();
     t.elapsed += step;
-    if (t.elapsed < t.settings.delay) continue;
+    if (t.elapsed + kTimeTolerance < t.settings.delay) continue;
     if (!t.started) {
       begin(t);
       if (t.done) continue;
     }
-    double run = t.elapsed - t.settings.delay;
-    if (t.duration <= 0 || (t.settings.looptype == LoopType::none && run >= t.duration)) {
+    double run = std::max(0.0, t.elapsed - t.settings.delay);
+    if (t.duration <= 0 || (t.settings.looptype == LoopType::none && run + kTimeTolerance >= t.duration)) {
       finishPass(t);
       continue;
     }
     // Whole passes that ended this frame; the remainder carries into the next pass.
     int passes = 0;
-    while (run >= t.duration && !t.done && passes++ < 1000) {
+    while (run + kTimeTolerance >= t.duration && !t.done && passes++ < 1000) {
       finishPass(t);
       t.elapsed -= t.duration;
-      run -= t.duration;
+      run = std::max(0.0, run - t.duration);
     }
     if (t.done || !t.target) continue;
     float u = static_cast<float>(run / t.duration);
