@@ -1,0 +1,211 @@
+#include "engine/particles/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t nextSeed() {
+  static std::uint64_t counter = 0x9E3779B97F4A7C15ull;
+  counter += 0x9E3779B97F4A7C15ull;
+  return counter;
+}
+
+// The soft round dot particles are drawn with when they have no picture of their own.
+std::shared_ptr<const Picture> softDot() {
+  static std::shared_ptr<const Picture> dot = [] {
+    constexpr int n = 64;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return std::shared_ptr<const Picture>();
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        const float a = std::clamp((1 - d) * 2.5f, 0.0f, 1.0f);
+        px[y * (s->pitch / 4) + x] = Uint32(std::lround(a * a * 255)) << 24 | 0xFFFFFF;
+      }
+    }
+    return std::shared_ptr<const Picture>(Picture::fromSurface("particle dot", std::move(s)));
+  }();
+  return dot;
+}
+
+Color mix(Color a, Color b, float t) {
+  return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+
+Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Destroys its object once no emitter in its tree is alive.
+class EffectLifetime : public Behaviour {
+ public:
+  void update() override {
+    for (ParticleSystem* p : gameObject().getBehavioursInChildren<ParticleSystem>(true))
+      if (p->isAlive()) return;
+    Destroy(gameObject());
+  }
+};
+
+}  // namespace
+
+float ParticleSystem::random(float min, float max) {
+  // splitmix64: small, fast and ours.
+  std::uint64_t z = (seed_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  const float u = float(z >> 40) / float(1 << 24);
+  return min + (max - min) * u;
+}
+
+void ParticleSystem::awake() {
+  seed_ = nextSeed();
+  if (settings.playOnAwake) play();
+}
+
+void ParticleSystem::play() {
+  emitting_ = true;
+  cycleTime_ = 0;
+  rateDebt_ = 0;
+  spawn(settings.burstCount);
+}
+
+void ParticleSystem::stop() { emitting_ = false; }
+void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::emit(int count) { spawn(count); }
+
+void ParticleSystem::stopLoopingAndDestroy() {
+  settings.looping = false;
+  settings.destroyWhenDone = true;
+}
+
+Vec2 ParticleSystem::origin() const { return settings.worldSpace ? transform().position().xy() : Vec2{}; }
+
+void ParticleSystem::spawn(int count) {
+  count = std::min(count, settings.maxParticles - int(particles_.size()));
+  const float scale = std::fabs(transform().lossyScale().x);
+  for (int i = 0; i < count; ++i) {
+    Particle p;
+    const float a = (settings.direction + random(-0.5f, 0.5f) * settings.spread) * std::numbers::pi_v<float> / 180.0f;
+    const Vec2 dir{std::cos(a), std::sin(a)};
+    p.position = origin();
+    if (settings.emitRadius > 0) {
+      const float r = settings.emitRadius * std::sqrt(random(0, 1)) * scale;
+      const float b = random(0, 2 * std::numbers::pi_v<float>);
+      p.position += Vec2{std::cos(b), std::sin(b)} * r;
+    }
+    p.velocity = dir * random(settings.speedMin, settings.speedMax) * scale;
+    p.lifetime = std::max(random(settings.lifetimeMin, settings.lifetimeMax), 0.001f);
+    p.rotation = random(0, 360);
+    p.spin = random(settings.spinMin, settings.spinMax);
+    particles_.push_back(p);
+  }
+}
+
+void ParticleSystem::update() { simulate(engine().time().deltaTime()); }
+
+void ParticleSystem::simulate(float dt) {
+  if (dt <= 0) return;
+  const float scale = std::fabs(transform().lossyScale().x);
+  const float keep = settings.drag > 0 ? std::pow(std::max(0.0f, 1 - settings.drag), dt) : 1.0f;
+  for (Particle& p : particles_) {
+    p.age += dt;
+    p.velocity = p.velocity * keep + settings.gravity * (scale * dt);
+    p.position += p.velocity * dt;
+    p.rotation += p.spin * dt;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+
+  if (emitting_) {
+    cycleTime_ += dt;
+    if (settings.rateOverTime > 0) {
+      rateDebt_ += settings.rateOverTime * std::min(dt, std::max(settings.duration, 0.0f));
+      const int n = int(rateDebt_);
+      rateDebt_ -= float(n);
+      spawn(n);
+    }
+    if (cycleTime_ >= settings.duration) {
+      if (settings.looping) {
+        cycleTime_ -= std::max(settings.duration, 0.001f);
+        spawn(settings.burstCount);
+      } else {
+        emitting_ = false;
+      }
+    }
+  }
+  if (settings.destroyWhenDone && !isAlive()) Destroy(gameObject());
+}
+
+std::optional<Bounds> ParticleSystem::bounds() const {
+  if (particles_.empty()) return std::nullopt;
+  const Vec2 shift = settings.worldSpace ? Vec2{} : transform().position().xy();
+  const float half = std::max(settings.startSize, settings.endSize) * std::fabs(transform().lossyScale().x) * 0.5f;
+  Bounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+  for (const Particle& p : particles_) {
+    const Vec2 q = p.position + shift;
+    b.min = {std::min(b.min.x, q.x), std::min(b.min.y, q.y)};
+    b.max = {std::max(b.max.x, q.x), std::max(b.max.y, q.y)};
+  }
+  b.min -= Vec2{half, half};
+  b.max += Vec2{half, half};
+  return b;
+}
+
+void ParticleSystem::draw(DrawContext& context) {
+  if (particles_.empty()) return;
+  if (!spriteLoaded_) {
+    spriteLoaded_ = true;
+    sprite_ = settings.sprite.empty() ? Sprite(softDot()) : Sprite::load(settings.sprite);
+    if (!sprite_) sprite_ = Sprite(softDot());
+  }
+  if (!sprite_) return;
+  const float ppu = context.view.pixelsPerUnit;
+  const float scale = std::fabs(transform().lossyScale().x);
+  const int texSize = std::max(1, int(std::lround(std::max(settings.startSize, settings.endSize) * scale * ppu)));
+  SDL_Texture* texture = context.graphics.textures().get(*sprite_.picture(), texSize, texSize);
+  if (texture == nullptr) return;
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+
+  const Vec2 shift = settings.worldSpace ? Vec2{} : transform().position().xy();
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  v.reserve(particles_.size() * 4);
+  idx.reserve(particles_.size() * 6);
+  for (const Particle& p : particles_) {
+    const float t = p.age / p.lifetime;
+    const float half = lerp(settings.startSize, settings.endSize, t) * scale * ppu * 0.5f;
+    if (half < 0.25f) continue;
+    const Color c = mix(settings.startColor, settings.endColor, t);
+    if (c.a <= 0) continue;
+    const SDL_Color sc{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    const Vec2 center = context.view.toPixel(p.position + shift);
+    Vec2 ax{half, 0}, ay{0, half};
+    if (p.spin != 0) {
+      const float r = -p.rotation * std::numbers::pi_v<float> / 180.0f;
+      ax = {std::cos(r) * half, std::sin(r) * half};
+      ay = {-ax.y, ax.x};
+    }
+    const int base = int(v.size());
+    const Vec2 corners[4] = {center - ax - ay, center + ax - ay, center + ax + ay, center - ax + ay};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k) v.push_back(SDL_Vertex{{corners[k].x, corners[k].y}, sc, uv[k]});
+    for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+  }
+  if (!v.empty())
+    SDL_RenderGeometry(context.sdl, texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void finishEffect(GameObject& root) {
+  for (ParticleSystem* p : root.getBehavioursInChildren<ParticleSystem>(true)) p->settings.looping = false;
+  if (root.getBehaviour<EffectLifetime>() == nullptr) root.addBehaviour<EffectLifetime>();
+}
+
+}  // namespace engine

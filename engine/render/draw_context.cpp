@@ -1,0 +1,48 @@
+#include "engine/render/draw_context.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/vec.h"
+
+namespace engine {
+namespace {
+
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 sizePixels, float degrees,
+                 Vec2 pivot, const Color& tint) {
+  if (texture == nullptr || tint.a <= 0) return;
+  int flip = SDL_FLIP_NONE;
+  if (sizePixels.x < 0) {
+    flip |= SDL_FLIP_HORIZONTAL;
+    sizePixels.x = -sizePixels.x;
+    pivot.x = 1 - pivot.x;
+  }
+  if (sizePixels.y < 0) {
+    flip |= SDL_FLIP_VERTICAL;
+    sizePixels.y = -sizePixels.y;
+    pivot.y = 1 - pivot.y;
+  }
+  if (sizePixels.x < 0.01f || sizePixels.y < 0.01f) return;
+  // Pivot measured from the top left in pixels, as SDL wants it.
+  const SDL_FPoint center{pivot.x * sizePixels.x, (1 - pivot.y) * sizePixels.y};
+  SDL_FRect dst{pivotPixel.x - center.x, pivotPixel.y - center.y, sizePixels.x, sizePixels.y};
+  SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, channel(tint.a));
+  float angle = -std::fmod(degrees, 360.0f);
+  if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE) {
+    // Snapped to whole pixels, an unrotated copy is a plain blit in the software renderer.
+    dst.x = std::round(dst.x);
+    dst.y = std::round(dst.y);
+    dst.w = std::round(dst.w);
+    dst.h = std::round(dst.h);
+    SDL_RenderCopyF(r, texture, nullptr, &dst);
+  } else {
+    SDL_RenderCopyExF(r, texture, nullptr, &dst, angle, &center, SDL_RendererFlip(flip));
+  }
+}
+
+}  // namespace engine

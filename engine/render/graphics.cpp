@@ -1,0 +1,134 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Graphics::VideoSubsystem::~VideoSubsystem() {
+  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<Graphics> Graphics::create(const WindowOptions& options, std::string& error) {
+  const int w = std::clamp(options.width, 16, 8192);
+  const int h = std::clamp(options.height, 16, 8192);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (options.headless) {
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!target) {
+      error = std::string("cannot make the offscreen picture: ") + SDL_GetError();
+      return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    if (renderer == nullptr) {
+      error = std::string("cannot make the software renderer: ") + SDL_GetError();
+      return nullptr;
+    }
+    return std::unique_ptr<Graphics>(
+        new Graphics(false, nullptr, target.release(), renderer, options));
+  }
+
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  int winW = w, winH = h;
+  SDL_Rect usable;
+  if (options.fitDesktop && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    // As large as fits, with room for the title bar and the panel.
+    const double scale = std::min(usable.w * 0.95 / w, usable.h * 0.9 / h);
+    winW = std::max(1, int(std::lround(w * scale)));
+    winH = std::max(1, int(std::lround(h * scale)));
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, winW, winH, flags);
+  if (window == nullptr) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, 120, 200);
+  Uint32 rflags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rflags);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) {
+    error = std::string("cannot make a renderer: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::unique_ptr<Graphics>(new Graphics(true, window, nullptr, renderer, options));
+}
+
+Graphics::Graphics(bool videoStarted, SDL_Window* window, SDL_Surface* target, SDL_Renderer* renderer,
+                   const WindowOptions& options)
+    : video_{videoStarted},
+      window_(window),
+      target_(target),
+      renderer_(renderer),
+      options_(options),
+      textures_(renderer),
+      texts_(renderer, fonts_) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  refreshLayout();
+}
+
+void Graphics::refreshLayout() {
+  int dw = 0, dh = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &dw, &dh);
+  mapping_.drawableW = dw;
+  mapping_.drawableH = dh;
+  mapping_.view = letterbox(dw, dh, options_.minAspect, options_.maxAspect);
+  if (window_) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    mapping_.pointScaleX = ww > 0 ? float(dw) / float(ww) : 1.0f;
+    mapping_.pointScaleY = wh > 0 ? float(dh) / float(wh) : 1.0f;
+  }
+}
+
+bool Graphics::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Graphics::setFullscreen(bool on) {
+  if (!window_) return;
+  SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  refreshLayout();
+}
+
+void Graphics::beginDraw() {
+  SDL_Renderer* r = renderer_.get();
+  SDL_RenderSetViewport(r, nullptr);
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  const PixelRect& v = mapping_.view;
+  SDL_Rect rect{v.x, v.y, v.w, v.h};
+  SDL_RenderSetViewport(r, &rect);
+  SDL_Rect clip{0, 0, v.w, v.h};
+  SDL_RenderSetClipRect(r, &clip);
+}
+
+void Graphics::present() {
+  SDL_RenderPresent(renderer_.get());
+}
+
+SurfacePtr Graphics::readView() const {
+  const PixelRect& v = mapping_.view;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, std::max(v.w, 1), std::max(v.h, 1), 32,
+                                                SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return nullptr;
+  SDL_RenderFlush(renderer_.get());
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_Rect rect{v.x, v.y, v.w, v.h};
+  SDL_RenderSetViewport(renderer_.get(), nullptr);
+  const int rc = SDL_RenderReadPixels(renderer_.get(), &rect, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
+  SDL_RenderSetViewport(renderer_.get(), &rect);
+  if (rc != 0) return nullptr;
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/graphics.h"
+#include "engine/render/visibility.h"
+#include "engine/render/window_options.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+// The window (or offscreen picture), the player's input and the UI, plugged into the loop:
+// beginFrame reads SDL's events into the input and lets the UI take its pointers; render tells
+// renderers whether they are seen and, with a window, draws the frame: world renderers by
+// sorting layer, order in layer and z, then the UI canvases on top.
+class RenderSystem : public System {
+ public:
+  // Null, with the reason logged, if no window (or renderer) can be had.
+  static std::unique_ptr<RenderSystem> create(Engine& engine, const WindowOptions& options);
+  // The current engine's, or null.
+  static RenderSystem* current();
+
+  Graphics& graphics() { return *graphics_; }
+  Input& input() { return input_; }
+  UiSystem& ui() { return ui_; }
+  bool headless() const { return graphics_->headless(); }
+  Vec2 screenSize() const;
+
+  void beginFrame() override;
+  void render() override;
+
+  // Draws the current frame now and writes it to a PNG file; false with the reason.
+  bool screenshot(const std::filesystem::path& file, std::string& error);
+  // Draws the world and the UI into the renderer's back buffer without presenting.
+  void drawFrame();
+  // Headless frames are drawn only for screenshots unless this is on (benchmarks).
+  void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+
+ private:
+  RenderSystem(Engine& engine, std::unique_ptr<Graphics> graphics);
+  void handleWindowEvent(const SDL_Event& event);
+  void drawWorld();
+  void updatePause();
+
+  Engine& engine_;
+  std::unique_ptr<Graphics> graphics_;
+  Input input_;
+  UiSystem ui_;
+  VisibilityTracker visibility_;
+  bool drawEveryFrame_ = false;
+  bool focused_ = true, minimized_ = false, paused_ = false;
+};
+
+// Opens the game's window (or, with options.headless, its offscreen picture) and plugs it into
+// the engine. Null, with the reason logged, when that fails.
+RenderSystem* installWindow(Engine& engine, const WindowOptions& options);
+
+// The current engine's input; an idle one (no touches, no keys) when nothing feeds input.
+Input& currentInput();
+
+}  // namespace engine

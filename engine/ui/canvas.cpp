@@ -1,0 +1,32 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/screen.h"
+
+namespace engine {
+
+float Canvas::scaleFactor() const {
+  const Vec2 screen = screenSize();
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  const float logW = std::log2(screen.x / referenceResolution.x);
+  const float logH = std::log2(screen.y / referenceResolution.y);
+  const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  return std::exp2(logW + (logH - logW) * m);
+}
+
+UiRect Canvas::rect() const {
+  const Vec2 screen = screenSize();
+  const float s = scaleFactor();
+  const float w = screen.x / s, h = screen.y / s;
+  return {-w / 2, -h / 2, w / 2, h / 2};
+}
+
+Affine Canvas::toScreen() const {
+  const Vec2 screen = screenSize();
+  const float s = scaleFactor();
+  return Affine::translation(screen / 2) * Affine::scale({s, s});
+}
+
+}  // namespace engine

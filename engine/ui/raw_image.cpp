@@ -1,0 +1,20 @@
+#include "engine/ui/raw_image.h"
+
+#include <cmath>
+
+#include "engine/render/graphics.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+
+void RawImage::drawUi(UiDrawContext& context, const UiNode& node) {
+  if (!texture) return;
+  const Vec2 px = pixelScale(node.toScreen);
+  const int w = int(std::lround(std::fabs(node.rect.width() * px.x)));
+  const int h = int(std::lround(std::fabs(node.rect.height() * px.y)));
+  if (w < 1 || h < 1) return;
+  if (SDL_Texture* t = context.graphics.textures().get(*texture, w, h))
+    drawQuad(context, t, node.toScreen, node.rect, uvRect, drawColor());
+}
+
+}  // namespace engine

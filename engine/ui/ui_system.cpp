@@ -1,0 +1,182 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+
+namespace engine {
+namespace {
+
+template <class F>
+void guarded(const char* what, GameObject& object, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    log::error(std::string("UI ") + what + " on '" + object.name() + "' failed: " + e.what());
+  }
+}
+
+Selectable* nearest(GameObject* from, bool wantDrag) {
+  for (Transform* t = from != nullptr ? &from->transform() : nullptr; t != nullptr; t = t->parent()) {
+    for (Selectable* s : t->gameObject().getBehaviours<Selectable>()) {
+      if (!s->enabled()) continue;
+      if (wantDrag ? s->wantsDrag() : s->wantsPress()) return s;
+    }
+  }
+  return nullptr;
+}
+
+bool within(const GameObject* hit, const Selectable& s) {
+  return hit != nullptr && hit->transform().isChildOf(s.gameObject().transform());
+}
+
+}  // namespace
+
+const UiNode* topmostHit(const std::vector<UiNode>& nodes, Vec2 screen) {
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    bool catches = false;
+    for (Graphic* g : it->object->getBehaviours<Graphic>())
+      if (g->enabled() && g->raycastTarget) catches = true;
+    if (catches && it->hit(screen)) return &*it;
+  }
+  return nullptr;
+}
+
+GameObject* UiSystem::hitTest(Vec2 screen, const SceneManager& scenes) const {
+  const auto nodes = layoutCanvases(scenes);
+  const UiNode* n = topmostHit(nodes, screen);
+  return n != nullptr ? n->object : nullptr;
+}
+
+void UiSystem::processInput(Input& input, const SceneManager& scenes) {
+  const auto& touches = input.allTouches();
+  bool anyNews = input.mouseScrollDelta() != Vec2{};
+  for (const Touch& t : touches)
+    if (t.phase != TouchPhase::Stationary) anyNews = true;
+  if (!anyNews && presses_.empty()) return;
+
+  const auto nodes = layoutCanvases(scenes);
+  for (const Touch& t : touches) {
+    auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.fingerId == t.fingerId; });
+    if (t.phase == TouchPhase::Began) {
+      if (it == presses_.end()) begin(t, nodes, input);
+    } else if (it != presses_.end()) {
+      if (t.phase == TouchPhase::Moved) move(*it, t, nodes);
+      if (t.phase == TouchPhase::Ended) end(*it, t, nodes);
+    }
+  }
+  // Presses whose pointer is gone (ended, or never came back) are dropped.
+  std::erase_if(presses_, [&](const Press& p) {
+    return std::none_of(touches.begin(), touches.end(), [&](const Touch& t) {
+      return t.fingerId == p.fingerId && t.phase != TouchPhase::Ended;
+    });
+  });
+
+  if (const Vec2 wheel = input.mouseScrollDelta(); wheel != Vec2{}) {
+    const UiNode* hit = topmostHit(nodes, input.mousePosition());
+    if (Selectable* s = nearest(hit != nullptr ? hit->object : nullptr, true))
+      guarded("scroll", s->gameObject(), [&] { s->onScroll(wheel); });
+  }
+}
+
+void UiSystem::begin(const Touch& t, const std::vector<UiNode>& nodes, Input& input) {
+  const UiNode* hit = topmostHit(nodes, t.position);
+  if (hit == nullptr) return;
+  input.takeTouch(t.fingerId);
+  Press p;
+  p.fingerId = t.fingerId;
+  p.start = p.last = t.position;
+  Selectable* press = nearest(hit->object, false);
+  Selectable* drag = nearest(hit->object, true);
+  if (press != nullptr && press->isInteractable()) p.press = press;
+  if (drag != nullptr && drag->isInteractable()) p.drag = drag;
+  PointerEventData e{t.fingerId, t.position, {}, t.position};
+  if (Selectable* s = p.press.get()) {
+    guarded("press", s->gameObject(), [&] { s->onPointerDown(e); });
+    // A slider drags from the first touch.
+    if (s == p.drag.get()) {
+      p.dragging = true;
+      guarded("drag", s->gameObject(), [&] { s->onBeginDrag(e); });
+    }
+  }
+  presses_.push_back(p);
+}
+
+void UiSystem::move(Press& p, const Touch& t, const std::vector<UiNode>& nodes) {
+  PointerEventData e{t.fingerId, t.position, t.position - p.last, p.start};
+  p.last = t.position;
+  if (!p.dragging && p.drag && (t.position - p.start).length() >= kDragThreshold) {
+    p.dragging = true;
+    if (Selectable* s = p.press.get(); s != nullptr && s != p.drag.get()) {
+      // The scroll view takes over: let the button go without a click.
+      guarded("release", s->gameObject(), [&] { s->onPointerUp(e); });
+      p.press = nullptr;
+    }
+    Selectable* d = p.drag.get();
+    guarded("drag", d->gameObject(), [&] { d->onBeginDrag(e); });
+  }
+  if (p.dragging) {
+    if (Selectable* d = p.drag.get()) guarded("drag", d->gameObject(), [&] { d->onDrag(e); });
+  }
+  if (Selectable* s = p.press.get()) {
+    const UiNode* hit = topmostHit(nodes, t.position);
+    const bool over = within(hit != nullptr ? hit->object : nullptr, *s);
+    if (over != p.over) {
+      p.over = over;
+      guarded("press", s->gameObject(), [&] { s->onPointerOver(over); });
+    }
+  }
+}
+
+void UiSystem::end(Press& p, const Touch& t, const std::vector<UiNode>& nodes) {
+  if (t.position != p.last) move(p, t, nodes);
+  PointerEventData e{t.fingerId, t.position, {}, p.start};
+  if (p.dragging) {
+    if (Selectable* d = p.drag.get()) guarded("drag", d->gameObject(), [&] { d->onEndDrag(e); });
+  }
+  if (Selectable* s = p.press.get()) {
+    const UiNode* hit = topmostHit(nodes, t.position);
+    const bool over = within(hit != nullptr ? hit->object : nullptr, *s);
+    guarded("release", s->gameObject(), [&] { s->onPointerUp(e); });
+    if (over && s != p.drag.get() && s->isInteractable())
+      guarded("click", s->gameObject(), [&] { s->onPointerClick(e); });
+  }
+  p.press = nullptr;
+  p.drag = nullptr;
+}
+
+void UiSystem::draw(UiDrawContext& context, const SceneManager& scenes) {
+  const auto nodes = layoutCanvases(scenes);
+  std::optional<UiRect> currentClip;
+  bool clipSet = false;
+  for (const UiNode& node : nodes) {
+    if (node.clip != currentClip || !clipSet) {
+      clipSet = true;
+      currentClip = node.clip;
+      if (node.clip) {
+        const UiRect& c = *node.clip;
+        SDL_Rect r{int(std::floor(c.xMin)), int(std::floor(float(context.screenH) - c.yMax)), 0, 0};
+        r.w = std::max(0, int(std::ceil(c.xMax)) - r.x);
+        r.h = std::max(0, int(std::ceil(float(context.screenH) - c.yMin)) - r.y);
+        SDL_RenderSetClipRect(context.sdl, &r);
+      } else {
+        SDL_Rect full{0, 0, 1 << 20, context.screenH};
+        SDL_RenderGetViewport(context.sdl, &full);
+        full.x = full.y = 0;
+        SDL_RenderSetClipRect(context.sdl, &full);
+      }
+    }
+    for (Graphic* g : node.object->getBehaviours<Graphic>()) {
+      if (!g->enabled()) continue;
+      guarded("draw", *node.object, [&] { g->drawUi(context, node); });
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/input/touch.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+
+class Input;
+class SceneManager;
+
+// Routes pointers to the UI and draws the canvases. A pointer that goes down over a graphic
+// that catches pointers belongs to the UI until it lifts: the world never sees it. A press moved
+// further than a few pixels turns into a drag of the nearest scroll view (the button under it is
+// let go without a click).
+class UiSystem {
+ public:
+  void processInput(Input& input, const SceneManager& scenes);
+  void draw(UiDrawContext& context, const SceneManager& scenes);
+
+  // The topmost element that catches pointers at this screen point, or null.
+  GameObject* hitTest(Vec2 screen, const SceneManager& scenes) const;
+
+  static constexpr float kDragThreshold = 10;  // pixels
+
+ private:
+  struct Press {
+    int fingerId = 0;
+    Ref<Selectable> press, drag;
+    Vec2 start, last;
+    bool dragging = false;
+    bool over = true;
+  };
+  void begin(const Touch& t, const std::vector<UiNode>& nodes, Input& input);
+  void move(Press& p, const Touch& t, const std::vector<UiNode>& nodes);
+  void end(Press& p, const Touch& t, const std::vector<UiNode>& nodes);
+  std::vector<Press> presses_;
+};
+
+// The topmost node that catches pointers at the point; null if none.
+const UiNode* topmostHit(const std::vector<UiNode>& nodes, Vec2 screen);
+
+}  // namespace engine
