@@ -27,8 +27,9 @@ std::optional<std::string> FastStringReader::ReadLine() {
   throwIfClosed();
   if (nextChar >= static_cast<int>(source->size())) return std::nullopt;
   const std::string_view text(*source);
-  const std::size_t end = text.find_first_of(std::string_view(cr_lf, 2), static_cast<std::size_t>(nextChar));
-  if (end == std::string_view::npos) return ReadToEnd();
+  std::size_t end = static_cast<std::size_t>(nextChar);
+  while (end < text.size() && text[end] != cr_lf[0] && text[end] != cr_lf[1]) ++end;
+  if (end == text.size()) return ReadToEnd();
   std::string line(text.substr(static_cast<std::size_t>(nextChar), end - static_cast<std::size_t>(nextChar)));
   std::size_t lineEnd = 1;
   if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') lineEnd = 2;

@@ -61,13 +61,11 @@ LevelFile readLevel(std::string_view resource, std::string text, int rows, int c
                                  LevelFormatError::quote(extra));
     }
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-      if (tokens[i] != "-") {
-        const std::string where = tokens[i].empty() && tokens.size() == 1
-                                      ? std::string("blank line: ")
-                                      : "token " + std::to_string(i + 1) + ": ";
-        parseOrThrow(resource, line, tokens[i], where);
+      if (tokens[i] != "-" && !parseDecimalInt(tokens[i])) {
+        const bool blank = tokens[i].empty() && tokens.size() == 1;
+        parseOrThrow(resource, line, tokens[i], blank ? "blank line: " : "token " + std::to_string(i + 1) + ": ");
       }
-      out.level.data(count, static_cast<int>(i)) = std::string(tokens[i]);
+      out.level.data(count, static_cast<int>(i)) = tokens[i];
     }
     ++count;
   }

@@ -5,44 +5,48 @@
 namespace board {
 namespace {
 
-constexpr std::string_view kWhite = " \t\n\v\f\r";
+// The white space that trimming and number parsing skip.
+constexpr bool isWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view trim(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(kWhite);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = s.find_last_not_of(kWhite);
-  return s.substr(first, last - first + 1);
+  std::size_t first = 0;
+  std::size_t last = s.size();
+  while (first < last && isWhite(s[first])) ++first;
+  while (last > first && isWhite(s[last - 1])) --last;
+  return s.substr(first, last - first);
 }
 
-// Left to right over non-overlapping runs; the result is not rescanned.
-std::string replaceRuns(std::string_view s, std::size_t runLength) {
-  const std::string run(runLength, ' ');
-  std::string out;
-  out.reserve(s.size());
-  std::size_t pos = 0;
-  for (;;) {
-    const std::size_t hit = s.find(run, pos);
-    if (hit == std::string_view::npos) break;
-    out.append(s, pos, hit - pos);
-    out.push_back(' ');
-    pos = hit + runLength;
-  }
-  out.append(s, pos, std::string_view::npos);
-  return out;
+// The passes replace runs of 7, 6, 5, 4, 3 and 2 spaces, each left to right without overlap,
+// trimming in between. Space runs between tokens never merge and, after the first trim, the
+// line ends are never spaces, so each run can be squeezed on its own: n-space matches in a run
+// of L leave L / n + L % n spaces.
+std::size_t squeezedRun(std::size_t length) {
+  for (std::size_t n = 7; n >= 2; --n) length = length / n + length % n;
+  return length;
 }
 
 }  // namespace
 
 std::string normaliseLine(std::string_view line) {
-  std::string s(trim(line));
-  // Most lines have no double space at all.
-  if (s.find("  ") == std::string::npos) return s;
-  for (std::size_t run = 7; run >= 2; --run) s = std::string(trim(replaceRuns(s, run)));
-  return s;
+  const std::string_view t = trim(line);
+  std::string out;
+  out.reserve(t.size());
+  for (std::size_t i = 0; i < t.size();) {
+    if (t[i] != ' ') {
+      out.push_back(t[i++]);
+      continue;
+    }
+    std::size_t run = 0;
+    while (i + run < t.size() && t[i + run] == ' ') ++run;
+    out.append(squeezedRun(run), ' ');
+    i += run;
+  }
+  return out;
 }
 
 std::vector<std::string_view> splitSpaces(std::string_view line) {
   std::vector<std::string_view> tokens;
+  tokens.reserve(12);  // a board row's 11 tokens, and one too many
   std::size_t start = 0;
   for (;;) {
     const std::size_t space = line.find(' ', start);
