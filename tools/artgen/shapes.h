@@ -1,0 +1,53 @@
+#pragma once
+
+// The shared pieces of the look: sphere bubbles, soft shadows, symbols and glyphs.
+
+#include "tools/artgen/svg.h"
+
+#include <utility>
+#include <vector>
+
+namespace artgen {
+
+using Pt = std::pair<double, double>;
+
+// The six bubble colours (colour-blind safe), index 0 is colour 1.
+Colour bubbleColour(int colour);  // 1..6
+
+// A soft translucent ellipse standing in for a drop shadow.
+void softShadow(Svg& svg, double cx, double cy, double rx, double ry, double opacity);
+
+// A sphere lit from the upper left: gradient body, darker rim (~3 units at r = 36), a bounce
+// light at the lower right and a white highlight.
+void sphere(Svg& svg, double cx, double cy, double r, Colour base);
+void sphereBody(Svg& svg, double cx, double cy, double r, Colour base, double rimWidth);
+void sphereShine(Svg& svg, double cx, double cy, double r, double strength = 1);
+
+// A glassy translucent shell (covers, bubbles around animals and monsters).
+void glassShell(Svg& svg, double cx, double cy, double r, Colour tint, double bodyOpacity);
+
+// Symbols in a unit box (-1..1), drawn white with a dark edge by drawSymbol.
+enum class Symbol { Heart, Star, Leaf, Drop, Diamond, Moon };
+Symbol colourSymbol(int colour);  // 1..6
+void drawSymbol(Svg& svg, Symbol s, double cx, double cy, double size, Colour edge, Colour face = {255, 255, 255});
+
+// Closed smooth curve through the points (Catmull-Rom turned into cubic Beziers).
+std::string smoothClosed(const std::vector<Pt>& points);
+// Open smooth curve through the points.
+std::string smoothOpen(const std::vector<Pt>& points);
+
+// Polygon star: `points` tips between radius outer and inner, first tip straight up.
+std::vector<Pt> starPoints(double cx, double cy, double outer, double inner, int points, double turnDegrees = 0);
+
+// Stroked glyphs drawn with a dark edge: the digit 3, plus and minus, in a box of `size`
+// height whose centre is (cx, cy).
+void glyphThree(Svg& svg, double cx, double cy, double size, Colour face, Colour edge, double weight);
+void glyphPlus(Svg& svg, double cx, double cy, double size, Colour face, Colour edge, double weight);
+void glyphMinus(Svg& svg, double cx, double cy, double size, Colour face, Colour edge, double weight);
+
+// A stroke with a darker edge: the edge stroke first, the face on top.
+void edgedStroke(Svg& svg, const std::string& d, Colour face, Colour edge, double weight, double edgeWidth);
+
+double rad(double degrees);
+
+}  // namespace artgen
