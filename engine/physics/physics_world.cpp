@@ -132,6 +132,7 @@ PhysicsHost& PhysicsWorld::hostFor(GameObject& object) {
   def.position = toMetres(host->transformPosition.xy());
   def.angle = physics::toRadians(host->transformRotation);
   def.enabled = object.activeInHierarchy();
+  def.angularDamping = 0.05f;  // a rolling bubble comes to rest in the end
   host->body = world_->CreateBody(&def);
   host->body->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(host.get());
   host->bodyPosition = host->body->GetPosition();
