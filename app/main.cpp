@@ -2,17 +2,37 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <system_error>
 
 #include "engine/core/command_line.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/net/data_folder_choice.h"
+#include "engine/render/render_system.h"
+
+namespace {
+
+// Where the log goes: the data folder when the run has one (headless runs only with --data-dir).
+void openLogFile(const engine::Engine::Options& options) {
+  std::optional<std::filesystem::path> folder = engine::dataFolderFor(options);
+  if (!folder) return;
+  std::error_code ec;
+  std::filesystem::create_directories(*folder, ec);
+  if (ec) {
+    engine::log::warning("cannot create the data folder " + folder->string() + ": " + ec.message());
+    return;
+  }
+  engine::log::setLogFile(*folder / "glimmerpop.log");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  const char* program = argc > 0 ? argv[0] : "glimmerpop";
+  const std::string program = "glimmerpop";
   engine::CommandLineResult parsed = engine::parseCommandLine(argc, argv);
   if (!parsed.ok()) {
-    std::fprintf(stderr, "%s: %s\n%s", program, parsed.error.c_str(), engine::usage(program).c_str());
+    std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(), engine::usage(program).c_str());
     return 2;
   }
   const engine::CommandLine& cl = parsed.options;
@@ -26,23 +46,25 @@ int main(int argc, char** argv) {
   options.fullscreen = cl.fullscreen;
   options.mute = cl.mute;
   options.seed = cl.seed ? *cl.seed : std::random_device{}();
-  options.dataDir = cl.dataDir.empty() ? engine::defaultDataDir() : cl.dataDir;
-
-  std::error_code ec;
-  std::filesystem::create_directories(options.dataDir, ec);
-  if (ec) {
-    engine::log::warning("cannot create the data folder " + options.dataDir + ": " + ec.message());
-  } else {
-    engine::log::setLogFile(std::filesystem::path(options.dataDir) / "glimmerpop.log");
-  }
+  options.dataDir = cl.dataDir;
+  openLogFile(options);
 
   engine::Engine engine(options);
   engine::log::info("Glimmerpop starting, seed " + std::to_string(options.seed));
 
-  // The window, input, audio and the game's scenes plug in here as their systems land.
+  engine::WindowOptions window;
+  window.headless = cl.headless;
+  window.fullscreen = cl.fullscreen;
+  if (engine::installWindow(engine, window) == nullptr && !cl.headless) {
+    engine::log::error("no window could be opened");
+    return 1;
+  }
+
+  // The game's scenes register here and the first one loads once they exist; until then the
+  // window shows an empty scene.
 
   if (cl.headless) {
-    // Nothing to drive the game yet: a few frames on the virtual clock, then out.
+    // Nothing drives a headless game yet: a few frames on the virtual clock, then out.
     for (int i = 0; i < 3; ++i) engine.frame(1.0f / 60.0f);
     return 0;
   }

@@ -1,7 +1,6 @@
 #include "engine/core/command_line.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <vector>
 
 namespace engine {
@@ -103,14 +102,6 @@ std::string usage(std::string_view program) {
          "  --fullscreen      open full screen\n"
          "  --mute            no sound or music\n"
          "  --help            show this text\n";
-}
-
-std::string defaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/')
-    return std::string(xdg) + "/glimmerpop";
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-    return std::string(home) + "/.local/share/glimmerpop";
-  return "glimmerpop-data";
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct CommandLine {
   bool help = false;
   std::optional<int> level;            // start straight in this level
   std::optional<std::uint64_t> seed;   // seed for the random service
-  std::string dataDir;                 // empty: the default data folder
+  std::string dataDir;                 // empty: the default data folder (none when headless)
 };
 
 struct CommandLineResult {
@@ -31,8 +31,5 @@ struct CommandLineResult {
 CommandLineResult parseCommandLine(std::span<const std::string_view> args);
 CommandLineResult parseCommandLine(int argc, const char* const* argv);  // skips argv[0]
 std::string usage(std::string_view program);
-
-// $XDG_DATA_HOME/glimmerpop, else $HOME/.local/share/glimmerpop, else ./glimmerpop-data.
-std::string defaultDataDir();
 
 }  // namespace engine

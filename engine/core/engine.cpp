@@ -64,6 +64,18 @@ void Engine::addSystem(std::unique_ptr<System> system) {
 }
 
 template <class F>
+void Engine::guardedHook(Behaviour& b, const char* hook, F&& f) {
+  // The message is only built when something went wrong: this runs for every hook call.
+  try {
+    f();
+  } catch (const std::exception& e) {
+    log::error(std::string(hook) + " on '" + b.gameObject().name() + "' failed: " + e.what());
+  } catch (...) {
+    log::error(std::string(hook) + " on '" + b.gameObject().name() + "' failed");
+  }
+}
+
+template <class F>
 void Engine::guarded(std::string_view phase, F&& f) {
   try {
     f();
@@ -97,7 +109,7 @@ void Engine::startPending() {
   forEachBehaviour([&](Behaviour& b) {
     if (b.started_) return;
     b.started_ = true;
-    guarded("start on '" + b.gameObject().name() + "'", [&] { b.start(); });
+    guardedHook(b, "start", [&] { b.start(); });
   });
 }
 
@@ -111,9 +123,9 @@ void Engine::fixedSteps() {
     forEachBehaviour([&](Behaviour& b) {
       if (!b.started_) {
         b.started_ = true;
-        guarded("start on '" + b.gameObject().name() + "'", [&] { b.start(); });
+        guardedHook(b, "start", [&] { b.start(); });
       }
-      guarded("fixedUpdate on '" + b.gameObject().name() + "'", [&] { b.fixedUpdate(); });
+      guardedHook(b, "fixedUpdate", [&] { b.fixedUpdate(); });
     });
     for (std::size_t i = 0; i < systems_.size(); ++i)
       guarded("fixed step", [&] { systems_[i]->fixedStep(static_cast<float>(kFixedStep)); });
@@ -137,9 +149,9 @@ void Engine::frame(float dt) {
   forEachBehaviour([&](Behaviour& b) {
     if (!b.started_) {
       b.started_ = true;
-      guarded("start on '" + b.gameObject().name() + "'", [&] { b.start(); });
+      guardedHook(b, "start", [&] { b.start(); });
     }
-    guarded("update on '" + b.gameObject().name() + "'", [&] { b.update(); });
+    guardedHook(b, "update", [&] { b.update(); });
   });
   guarded("routines", [&] { routines_.update(); });
   guarded("delayed calls", [&] { delayedCalls_.update(); });
@@ -172,7 +184,7 @@ void Engine::run() {
 
 void Engine::setApplicationPaused(bool paused) {
   forEachBehaviour([&](Behaviour& b) {
-    guarded("onApplicationPause on '" + b.gameObject().name() + "'", [&] { b.onApplicationPause(paused); });
+    guardedHook(b, "onApplicationPause", [&] { b.onApplicationPause(paused); });
   });
 }
 
@@ -188,7 +200,7 @@ void Engine::scheduleDestroy(GameObject& object, float delaySeconds) {
 }
 
 void Engine::callOnDestroy(Behaviour& behaviour) {
-  guarded("onDestroy on '" + behaviour.gameObject().name() + "'", [&] { behaviour.onDestroy(); });
+  guardedHook(behaviour, "onDestroy", [&] { behaviour.onDestroy(); });
 }
 
 void Engine::notifySceneUnloading(Scene& scene) {

@@ -126,6 +126,8 @@ class Engine {
   void destroyNow(GameObject& object);
   template <class F>
   void guarded(std::string_view phase, F&& f);
+  template <class F>
+  void guardedHook(Behaviour& behaviour, const char* hook, F&& f);
 
   Options options_;
   Engine* previous_ = nullptr;
