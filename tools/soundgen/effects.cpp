@@ -13,8 +13,8 @@ namespace {
 // A shot leaving the cannon: air rushing up over a rising tone and a soft thump.
 Layers launch(double base) {
   return join({
-      whoosh(base * 1.6, base * 8, 0.16, 0, 0.7),
-      sine(base).to(base * 2.2, 0.1).attack(0.004).decay(0.05).len(0.14).gain(0.6),
+      whoosh(base * 1.6, base * 8, 0.16, 0, 0.3),
+      sine(base).to(base * 2.2, 0.1).attack(0.004).decay(0.05).len(0.14).gain(0.8),
       sine(180).to(90).attack(0.001).decay(0.02).len(0.06).gain(0.5),
   });
 }
@@ -22,7 +22,7 @@ Layers launch(double base) {
 // The pup's throw: a breathy "hup".
 Layers hup(double scale) {
   return join({
-      whoosh(700 * scale, 1800 * scale, 0.12, 0, 0.6),
+      whoosh(700 * scale, 1800 * scale, 0.12, 0, 0.3),
       saw(300 * scale).to(240 * scale).bandpass(800 * scale, 2).attack(0.005).decay(0.04).len(0.09).gain(2),
   });
 }
@@ -81,7 +81,7 @@ std::vector<Clip> effects() {
       clip("shoot01", "shot: an airy 'fwup' rising out of the cannon", {launch(320)}),
       clip("shoot02", "shot: the same 'fwup' a tone higher", {launch(360)}),
       clip("shoot03", "shot: the same 'fwup' a tone lower and breathier",
-           {launch(285), whoosh(600, 3000, 0.2, 0, 0.35)}),
+           {launch(285), whoosh(600, 3000, 0.2, 0, 0.2)}),
       clip("reboundClip", "soft wooden tock off the wall", {woodClick(620), sine(310).decay(0.02).len(0.06).gain(0.3)}),
       clip("stickClip", "muffled thud as the bubble settles into the board",
            {sine(240).to(170, 0.05).attack(0.001).decay(0.03).len(0.1),
@@ -216,7 +216,7 @@ std::vector<Clip> effects() {
       clip("clip_faild", "pup sighs: a falling whimper",
            {sine(900).to(480).vibrato(5, 0.5).attack(0.04).release(0.15).len(0.7).gain(0.6),
             sine(1800).to(960).vibrato(5, 0.5).attack(0.04).release(0.15).len(0.7).gain(0.12),
-            noise().bandpass(1500, 1.5).attack(0.05).release(0.2).len(0.5).gain(0.8)}),
+            noise().bandpass(1500, 1.5).attack(0.05).release(0.2).len(0.5).gain(0.25)}),
       clip("clip_idle1", "pup yawns: a soft hum rising and falling",
            {saw(220).to(330, 0.35).lowpass(600, 1400).attack(0.1).release(0.1).len(0.45).gain(0.5),
             saw(330).to(200).lowpass(1400, 500).attack(0.02).release(0.25).len(0.5).at(0.42).gain(0.5)}),
@@ -246,7 +246,7 @@ std::vector<Clip> effects() {
             noise().bandpass(900, 1).tremolo(28, 0.9).attack(0.02).release(0.1).len(0.55).gain(1.5)}),
       clip("Death", "monster fizzles out: a deflating wobble sinking away, then a soft plop",
            {sine(420).to(70).vibrato(6, 1.5).attack(0.01).release(0.3).len(1.1).gain(0.7),
-            noise().bandpass(2000, 1, 300).attack(0.05).release(0.5).len(1).gain(1.5), bloop(200, 380, 0.12, 1.05, 0.5)},
+            noise().bandpass(2000, 1, 300).attack(0.05).release(0.5).len(1).gain(0.6), bloop(200, 380, 0.12, 1.05, 0.5)},
            kSmallRoom),
   };
 }
