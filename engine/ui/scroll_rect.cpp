@@ -109,7 +109,8 @@ void ScrollRect::onBeginDrag(const PointerEventData& e) {
   dragging_ = true;
   velocity = {};
   dragStartContent = contentPosition();
-  dragStartPointer = f->screenToParent.apply(e.position);
+  // From where the finger went down, so the content stays under it past the drag threshold.
+  dragStartPointer = f->screenToParent.apply(e.pressPosition);
   havePrevious_ = false;
 }
 
