@@ -143,9 +143,7 @@ void Output::write(const std::string& name, const Svg& svg) {
 }
 
 void Output::frame(const std::string& sequence, int index, const Svg& svg) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", index);
-  write(sequence + "/" + buf, svg);
+  write(sequence + "/" + (index < 10 ? "0" : "") + std::to_string(index), svg);
 }
 
 }  // namespace artgen
