@@ -4,8 +4,14 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tweens.h"
 #include "game/board/bubble_host.h"
+#include "game/board/g.h"
 #include "game/board/level_text.h"
+#include "game/board/sound_player.h"
 
 namespace board {
 
@@ -30,21 +36,84 @@ Bubble::Type Bubble::GetRandomColorFromList(const std::vector<Type>& all) {
 
 BubbleHost* Bubble::bullemanage() const { return dynamic_cast<BubbleHost*>(bullemanage_.get()); }
 
-void Bubble::awake() {}
+void Bubble::awake() {
+  on("complete", [this] { complete(); });
+  on("canShootbull", [this] { canShootbull(); });
+  on("completeshoot", [this] { completeshoot(); });
+}
 
 void Bubble::start() {
   controller = engine().scenes().find("Controller");
-  bullemanage_ = nullptr;
-  if (controller) {
-    for (const auto& b : controller->behaviours())
-      if (dynamic_cast<BubbleHost*>(b.get()) != nullptr) {
-        bullemanage_ = b.get();
-        break;
-      }
-  }
+  bullemanage_ = controller ? dynamic_cast<engine::Behaviour*>(controller->getBehaviour<BubbleHost>()) : nullptr;
   current_level = type_ == Type::Color38 ? 2 : 1;
 }
 
-void Bubble::update() {}
+void Bubble::update() {
+  const float dt = engine().time().deltaTime();
+  if (begin_daojishi) {
+    add_time += dt;
+    if (max_time < add_time) RemoveSelf();
+  }
+  if (type_ == Type::Color32 && bull_sprite.size() > 1) {
+    Ani_Play_Time += dt;
+    if (Ani_Play_Time >= Ani_Play_Speed) {
+      Ani_Play_Time = 0;
+      BullSpriteChange();
+    }
+  }
+}
+
+void Bubble::BeginRemove(float time, std::shared_ptr<engine::AudioClip> bo) {
+  begin_daojishi = true;
+  max_time = time;
+  add_time = 0;
+  boom = std::move(bo);
+}
+
+void Bubble::RemoveSelf() {
+  begin_daojishi = false;
+  const engine::Vec3 p = transform().position();
+  if (BubbleHost* host = bullemanage()) host->AddBullBoomEffect(type_, p.x, p.y, p.z);
+  engine::Destroy(gameObject());
+  if (SoundPlayer* sound = findSoundPlayer(engine())) sound->PlaySound(boom);
+}
+
+void Bubble::BullSpriteChange() {
+  if (bull_sprite.empty()) return;
+  ++_now__ani;
+  if (_now__ani >= static_cast<int>(bull_sprite.size()) || _now__ani < 0) _now__ani = 0;
+  if (auto* renderer = gameObject().getBehaviour<engine::SpriteRenderer>())
+    renderer->setSprite(bull_sprite[static_cast<std::size_t>(_now__ani)]);
+}
+
+void Bubble::canShootbull() {
+  engine::Random& random = engine().random();
+  const float u = random.range(0.0f, 355.0f);
+  const float v = random.range(205.0f, 405.0f);
+  const engine::Vec3 p = transform().position();
+  engine().tweens().moveTo(gameObject(), {.position = engine::Vec3(p.x + u, p.y + v, p.z),
+                                          .time = 0.5f,
+                                          .oncomplete = "completeshoot"});
+}
+
+void Bubble::completeshoot() {
+  if (BubbleHost* host = bullemanage())
+    host->spawnFraction(transform().position(), static_cast<int>(G.Surplus_bull_fraction));
+  engine::Destroy(gameObject());
+}
+
+engine::Routine Bubble::ShooterBall(float wait) {
+  co_await engine::Wait(wait);
+  if (BubbleHost* host = bullemanage())
+    if (SoundPlayer* sound = findSoundPlayer(engine())) sound->PlaySound(host->shooter_ball_sound());
+  engine::Rigidbody& body = engine::ensureRigidbody(gameObject());
+  body.setKinematic(false);
+  body.setGravityScale(60);
+  engine::Random& random = engine().random();
+  const int a = random.range(-20000, 20000);
+  const int b = random.range(35000, 40000);
+  body.addForce(engine::Vec2(static_cast<float>(a), static_cast<float>(b)));
+  engine::ensureCircleCollider(gameObject());
+}
 
 }  // namespace board

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -10,15 +11,17 @@
 #include "game/board/bubble_type.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
-}
+}  // namespace engine
 
 namespace board {
 
 class BubbleHost;
 
-// Every bubble on the board, in the shooter slots and in flight. The kind must be set in the
-// frame the bubble is made, before its start().
+// Every bubble on the board, in the shooter slots and in flight: a sprite on an object tagged
+// "ball". The kind must be set in the frame the bubble is made, before its start().
+// Answers the messages "complete", "canShootbull" and "completeshoot".
 class Bubble : public engine::Behaviour {
  public:
   using Type = BubbleType;
@@ -31,6 +34,7 @@ class Bubble : public engine::Behaviour {
   float max_time = 0;
   float add_time = 0;
   engine::Ref<engine::GameObject> controller;
+  std::shared_ptr<engine::AudioClip> boom;  // played when the countdown ends
   int row = 0;  // own cell, kept on the rotating board only
   int col = 0;
   bool ball_is_Collision = false;  // already counted by a pot or the monster
@@ -49,6 +53,21 @@ class Bubble : public engine::Behaviour {
 
   // The level's board controller, found on "Controller" at start-up; null if there is none.
   BubbleHost* bullemanage() const;
+
+  // Starts the pop countdown: the bubble pops `time` seconds from now with the sound `bo`.
+  void BeginRemove(float time, std::shared_ptr<engine::AudioClip> bo);
+  // The pop: burst effect, the object destroyed, the sound.
+  void RemoveSelf();
+  // Shows the next vortex frame.
+  void BullSpriteChange();
+  // End of the slide into the firing slot; nothing to do.
+  void complete() {}
+  // End of the bonus path: a short hop up and to the right, then completeshoot().
+  void canShootbull();
+  // The bonus score text where the bubble is, and the bubble gone.
+  void completeshoot();
+  // End-of-level bonus: after `wait` seconds thrown upwards as a physics body.
+  engine::Routine ShooterBall(float wait);
 
   void awake() override;
   void start() override;

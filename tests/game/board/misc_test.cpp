@@ -9,6 +9,7 @@
 #include "game/board/bubble_grid.h"
 #include "game/board/bubble_host.h"
 #include "game/board/g.h"
+#include "tests/game/board/fake_host.h"
 
 namespace board {
 namespace {
@@ -91,10 +92,8 @@ TEST(Misc, NeighboursInTheirFixedOrder) {
 }
 
 // A rotating board: one marker per cell at its IndexToPosition, like the board build makes.
-class RotalBoard : public engine::Behaviour, public BubbleHost {
+class RotalBoard : public fakes::FakeHost {
  public:
-  BubbleGrid* grid = nullptr;
-  std::vector<engine::GameObject*> squares;
   LBRect bounds{-396, 0, 792, 700};
 
   void build() {
@@ -104,11 +103,6 @@ class RotalBoard : public engine::Behaviour, public BubbleHost {
         square.transform().setPosition(Misc::IndexToPosition(bounds, Index(row, col), -1));
         squares.push_back(&square);
       }
-  }
-  BubbleGrid& bubbleGrid() override { return *grid; }
-  engine::GameObject* GetSquare(int row, int col) override {
-    const int i = row * G.cols + col - row / 2;
-    return i >= 0 && i < static_cast<int>(squares.size()) ? squares[static_cast<std::size_t>(i)] : nullptr;
   }
 };
 
