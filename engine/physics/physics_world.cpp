@@ -129,8 +129,10 @@ PhysicsHost& PhysicsWorld::hostFor(GameObject& object) {
   host->transformRotation = transform.rotation();
   b2BodyDef def;
   def.type = b2_staticBody;
-  def.position = toMetres(host->transformPosition.xy());
-  def.angle = physics::toRadians(host->transformRotation);
+  if (physics::isFinite(host->transformPosition.xy()) && std::isfinite(host->transformRotation)) {
+    def.position = toMetres(host->transformPosition.xy());
+    def.angle = physics::toRadians(host->transformRotation);
+  }
   def.enabled = object.activeInHierarchy();
   def.angularDamping = 0.05f;  // a rolling bubble comes to rest in the end
   host->body = world_->CreateBody(&def);
@@ -256,7 +258,8 @@ void PhysicsWorld::syncToBodies() {
     const Transform& transform = object.transform();
     const Vec3 position = transform.position();
     const float rotation = transform.rotation();
-    if (position != host.transformPosition || rotation != host.transformRotation) {
+    const bool moved = position != host.transformPosition || rotation != host.transformRotation;
+    if (moved && physics::isFinite(position.xy()) && std::isfinite(rotation)) {
       // The game moved the object (a tween, a parent, a placement): the body follows.
       host.body->SetTransform(toMetres(position.xy()), physics::toRadians(rotation));
       host.transformPosition = position;
@@ -334,6 +337,7 @@ void PhysicsWorld::deliverContacts() {
 }
 
 std::vector<Collider*> PhysicsWorld::overlapPointAll(Vec2 point) {
+  if (!physics::isFinite(point)) return {};
   syncToBodies();
   struct Query : b2QueryCallback {
     b2Vec2 point;
@@ -366,7 +370,8 @@ Collider* PhysicsWorld::overlapPoint(Vec2 point) {
 std::optional<physics::RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float maxDistance) {
   const Vec2 unit = direction.normalized();
   const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
-  if (unit == Vec2{} || !(reach > 0)) return std::nullopt;
+  if (unit == Vec2{} || !physics::isFinite(unit) || !physics::isFinite(origin) || !(reach > 0))
+    return std::nullopt;
   syncToBodies();
   struct Closest : b2RayCastCallback {
     b2Fixture* fixture = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/physics/rigidbody.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_host.h"
 #include "engine/physics/physics_units.h"
@@ -40,6 +42,7 @@ float Rigidbody::gravityScale() const {
 }
 
 void Rigidbody::setGravityScale(float scale) {
+  if (!std::isfinite(scale)) return;
   if (host_ == nullptr) {
     gravityScale_ = scale;
     return;
@@ -68,7 +71,8 @@ Vec2 Rigidbody::velocity() const {
 }
 
 void Rigidbody::setVelocity(Vec2 unitsPerSecond) {
-  if (host_ != nullptr) host_->body->SetLinearVelocity(toMetres(unitsPerSecond));
+  if (host_ != nullptr && physics::isFinite(unitsPerSecond))
+    host_->body->SetLinearVelocity(toMetres(unitsPerSecond));
 }
 
 float Rigidbody::angularVelocity() const {
@@ -76,11 +80,12 @@ float Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(float degreesPerSecond) {
-  if (host_ != nullptr) host_->body->SetAngularVelocity(physics::toRadians(degreesPerSecond));
+  if (host_ != nullptr && std::isfinite(degreesPerSecond))
+    host_->body->SetAngularVelocity(physics::toRadians(degreesPerSecond));
 }
 
 void Rigidbody::addForce(Vec2 force, ForceMode mode) {
-  if (host_ == nullptr) return;
+  if (host_ == nullptr || !physics::isFinite(force)) return;
   // Box2D clears forces after every step, so a force added once acts for one fixed step.
   if (mode == ForceMode::force) host_->body->ApplyForceToCenter(toMetres(force), true);
   else host_->body->ApplyLinearImpulseToCenter(toMetres(force), true);

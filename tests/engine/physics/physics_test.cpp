@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -233,6 +234,22 @@ TEST_F(Physics, FreezeRotationKeepsABodyUpright) {
   EXPECT_EQ(upright.transform().rotation(), 0);
 }
 
+TEST_F(Physics, NonFiniteValuesNeverReachTheWorld) {
+  GameObject& o = ball("ball", {0, 0}, 0);
+  Rigidbody& body = *o.getBehaviour<Rigidbody>();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  body.setVelocity({nan, 0});
+  body.addForce({0, std::numeric_limits<float>::infinity()});
+  body.setGravityScale(nan);
+  o.transform().setPosition(Vec2{nan, 5});
+  steps(3);
+  o.transform().setPosition(Vec2{100, 0});
+  steps(1);
+  EXPECT_EQ(body.velocity(), Vec2(0, 0));
+  EXPECT_NEAR(o.transform().position().x, 100, 1e-3);
+  EXPECT_NE(physics::overlapPoint({100, 0}), nullptr);
+}
+
 TEST_F(Physics, CollidersFollowTheObjectsScale) {
   GameObject& o = scene.createObject("scaled");
   o.addBehaviour<CircleCollider>(0.5f);
@@ -268,6 +285,9 @@ TEST_F(Physics, PointAndRayQueriesFindTheFirstCollider) {
   ASSERT_TRUE(floor);
   EXPECT_EQ(floor->gameObject->name(), "edge");
   EXPECT_FALSE(physics::raycast({0, 0}, {0, 0}));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(physics::raycast({nan, 0}, {1, 0}));
+  EXPECT_EQ(physics::overlapPoint({0, nan}), nullptr);
   EXPECT_FALSE(physics::raycast({0, 0}, {1, 0}, 0));
 }
 
