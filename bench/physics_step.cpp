@@ -37,6 +37,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     auto engine = std::make_unique<engine::Engine>();
     buildField(engine->scenes().active());
     engine::PhysicsWorld& world = *engine::PhysicsWorld::of(*engine);
+    world.setSolverIterations(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     state.ResumeTiming();
     for (int step = 0; step < kSteps; ++step) world.step(0.02f);
     state.PauseTiming();
@@ -46,7 +47,8 @@ void BM_PhysicsStep(benchmark::State& state) {
   state.counters["per_step"] = benchmark::Counter(static_cast<double>(state.iterations()) * kSteps,
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMillisecond);
+// The engine's solver passes (8 velocity, 3 position), and a cheaper setting for comparison.
+BENCHMARK(BM_PhysicsStep)->Args({8, 3})->Args({6, 2})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

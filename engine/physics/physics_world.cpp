@@ -288,10 +288,15 @@ void PhysicsWorld::syncFromBodies() {
   }
 }
 
+void PhysicsWorld::setSolverIterations(int velocity, int position) {
+  velocityIterations_ = std::max(velocity, 1);
+  positionIterations_ = std::max(position, 1);
+}
+
 void PhysicsWorld::step(float dt) {
   syncToBodies();
   recorder_->begun.clear();
-  world_->Step(dt, 8, 3);
+  world_->Step(dt, velocityIterations_, positionIterations_);
   syncFromBodies();
   deliverContacts();
 }

@@ -69,6 +69,9 @@ class PhysicsWorld : public System {
 
   std::size_t bodyCount() const { return hosts_.size(); }
 
+  // Box2D's solver passes per step (8 and 3 unless changed): fewer are cheaper and softer.
+  void setSolverIterations(int velocity, int position);
+
   // The current engine's world, made if it has none; null only when no engine exists.
   static PhysicsWorld* of(Engine& engine);
   static PhysicsWorld* current();
@@ -95,6 +98,8 @@ class PhysicsWorld : public System {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactRecorder> recorder_;
   std::vector<std::unique_ptr<detail::PhysicsHost>> hosts_;
+  int velocityIterations_ = 8;
+  int positionIterations_ = 3;
 };
 
 namespace physics {
