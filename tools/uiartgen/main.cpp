@@ -1,0 +1,46 @@
+// uiartgen: writes the interface pictures (HUD, panels, buttons, map, title) as SVG.
+//   uiartgen [--out DIR] [--places FILE]
+// DIR defaults to the source tree's assets/images, FILE to tools/uiartgen/places.txt.
+// Goal icons and guides draw the play scene's own bubbles, read from DIR: run artgen first.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "tools/uiartgen/catalogue.h"
+#include "tools/uiartgen/embed.h"
+#include "tools/uiartgen/parts.h"
+
+int main(int argc, char** argv) {
+  const std::string assets = GLIMMERPOP_SOURCE_ASSETS;
+  std::string out = assets + "/images";
+  std::string places = assets + "/../tools/uiartgen/places.txt";
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--out" || arg == "--places") && i + 1 < argc) {
+      (arg == "--out" ? out : places) = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: uiartgen [--out DIR] [--places FILE]\n");
+      return 2;
+    }
+  }
+  try {
+    uiartgen::setPlayArtFolder(out);
+    uiartgen::Catalogue c;
+    uiartgen::addButtons(c);
+    uiartgen::addHud(c);
+    uiartgen::addPlayPanels(c);
+    uiartgen::addGuides(c);
+    uiartgen::addMapPages(c);
+    uiartgen::addMapUi(c);
+    uiartgen::addTitle(c);
+    const long long bytes = c.writeImages(out);
+    c.writePlaces(places,
+                  "# Written by uiartgen. One picture a line: name WxH, then its places\n"
+                  "# (where labels, icons and buttons go) as name@x,y,w,h in picture pixels.\n");
+    std::printf("uiartgen: %zu pictures, %lld bytes in %s\n", c.pictures().size(), bytes, out.c_str());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "uiartgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

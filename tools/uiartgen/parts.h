@@ -1,0 +1,15 @@
+#pragma once
+// Each adds one group of pictures to the catalogue.
+#include "tools/uiartgen/catalogue.h"
+
+namespace uiartgen {
+
+void addButtons(Catalogue& c);     // round and long buttons, toggles, boosters
+void addHud(Catalogue& c);         // play-scene HUD, goal icons, time ring, stars
+void addPlayPanels(Catalogue& c);  // pause, quit, goal, win, lose, offers, boosters, no lives
+void addGuides(Catalogue& c);      // guide frames and pictures, finger, gift
+void addMapPages(Catalogue& c);    // the twenty map pages
+void addMapUi(Catalogue& c);       // level stones, map figures, top bar, map panels, tasks
+void addTitle(Catalogue& c);       // logo, title backdrop, title panels, win banner
+
+}  // namespace uiartgen
