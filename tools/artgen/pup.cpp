@@ -67,7 +67,7 @@ PupPose throwPose(int f, int dir) {
   p.lookX = (f >= 2) ? s * 0.9 : 0;
   p.lookY = (f >= 2) ? -0.8 : 0;
   p.earLift = (f == 4) ? 0.8 : 0.35;
-  p.eyes = (f == 3) ? Eyes::Narrow : (f == 4 ? Eyes::Happy : Eyes::Open);
+  p.eyes = (f == 4) ? Eyes::Happy : Eyes::Open;
   p.mouth = (f == 4) ? Mouth::Open : (f == 5 ? Mouth::Grin : Mouth::Smile);
   p.tail = (f % 2 == 0) ? -8 : 10;
   // Throwing leg: wound back low, then flung up towards the aim.
