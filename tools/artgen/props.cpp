@@ -18,7 +18,9 @@ Svg aimDot(int colour) {
   Svg svg(24, 24);
   Colour base = colour >= 1 ? bubbleColour(colour) : Colour::hex(0xf4f4f4);
   sphereBody(svg, 12, 12, 10.5, base, 2);
-  svg.add(circle(8.6, 8.2, 2.6, fill(kWhite, 0.9)));
+  // The colour's symbol, small, so the line reads without colour too.
+  if (colour >= 1) drawSymbol(svg, colourSymbol(colour), 12, 12.5, 11, base.darker(0.6), kWhite, 1.3);
+  svg.add(circle(7.6, 7.2, 1.8, fill(kWhite, 0.9)));
   return svg;
 }
 

@@ -105,14 +105,14 @@ std::string symbolDetail(Symbol s) {
 
 }  // namespace
 
-void drawSymbol(Svg& svg, Symbol s, double cx, double cy, double size, Colour edge, Colour face) {
+void drawSymbol(Svg& svg, Symbol s, double cx, double cy, double size, Colour edge, Colour face, double edgeWidth) {
   double k = size / 2;
   double turn = (s == Symbol::Moon) ? -18 : 0;
   svg.open(translate(cx, cy) + " " + scale(k, k) + (turn != 0 ? " rotate(" + num(turn) + ")" : ""));
-  double w = 2.6 / k;
+  double w = edgeWidth / k;
   svg.add(path(symbolPath(s), fillStroke(face, edge, w)));
   std::string detail = symbolDetail(s);
-  if (!detail.empty()) svg.add(path(detail, stroke(edge, 1.6 / k, 0.8)));
+  if (!detail.empty()) svg.add(path(detail, stroke(edge, edgeWidth * 0.6 / k, 0.8)));
   svg.close();
 }
 

@@ -29,7 +29,8 @@ void glassShell(Svg& svg, double cx, double cy, double r, Colour tint, double bo
 // Symbols in a unit box (-1..1), drawn white with a dark edge by drawSymbol.
 enum class Symbol { Heart, Star, Leaf, Drop, Diamond, Moon };
 Symbol colourSymbol(int colour);  // 1..6
-void drawSymbol(Svg& svg, Symbol s, double cx, double cy, double size, Colour edge, Colour face = {255, 255, 255});
+void drawSymbol(Svg& svg, Symbol s, double cx, double cy, double size, Colour edge, Colour face = {255, 255, 255},
+                double edgeWidth = 2.6);
 
 // Closed smooth curve through the points (Catmull-Rom turned into cubic Beziers).
 std::string smoothClosed(const std::vector<Pt>& points);
