@@ -10,9 +10,7 @@
 namespace levelgen {
 namespace {
 
-int percentOfRows(int rows, Pace pace, const int (&byPace)[5]) {
-  return rows * byPace[static_cast<int>(pace)] / 100;
-}
+int percentOfRows(int rows, Pace pace, const int (&byPace)[5]) { return rows * byPace[static_cast<int>(pace)] / 100; }
 
 std::vector<Cell> withMirror(Cell c) {
   if (c.u == kMid) return {c};
@@ -20,9 +18,8 @@ std::vector<Cell> withMirror(Cell c) {
 }
 
 bool farFromAll(Cell c, const std::vector<Cell>& placed, int gap) {
-  return std::all_of(placed.begin(), placed.end(), [&](Cell p) {
-    return hexDistance(c, p) >= gap && hexDistance(c, mirror(p)) >= gap;
-  });
+  return std::all_of(placed.begin(), placed.end(),
+                     [&](Cell p) { return hexDistance(c, p) >= gap && hexDistance(c, mirror(p)) >= gap; });
 }
 
 // Candidates ordered by closeness to a target row, shuffled among equals.
@@ -253,9 +250,7 @@ struct Placer {
   bool occupied(Cell c) const { return tokens.get(c) != 0; }
 
   // Seen from below: a lower neighbour is open.
-  bool fringe(Cell c) const {
-    return !occupied({c.row + 1, c.u - 1}) || !occupied({c.row + 1, c.u + 1});
-  }
+  bool fringe(Cell c) const { return !occupied({c.row + 1, c.u - 1}) || !occupied({c.row + 1, c.u + 1}); }
 
   bool interior(Cell c) const {
     const auto ns = neighbours(c);
@@ -312,7 +307,8 @@ struct Placer {
     for (Cell c : choices(kind, false, fits)) {
       if (count <= 0) break;
       if (!fits(c) || !freePair(c, kind)) continue;
-      const bool crowded = std::any_of(usedRows.begin(), usedRows.end(), [&](int r) { return std::abs(r - c.row) < 2; });
+      const bool crowded =
+          std::any_of(usedRows.begin(), usedRows.end(), [&](int r) { return std::abs(r - c.row) < 2; });
       if (crowded) continue;
       for (int k = 0; k < 3; ++k) put({c.row, c.u + 2 * k}, kind);
       usedRows.push_back(c.row);

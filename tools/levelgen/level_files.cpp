@@ -21,8 +21,8 @@ std::string boardText(const Level& level) {
 }
 
 std::string shotText(const Level& level) {
-  return std::to_string(level.shots) + "\ntype " + std::to_string(static_cast<int>(level.plan->goal)) +
-         "\nquantity " + std::to_string(level.quantity) + "\n";
+  return std::to_string(level.shots) + "\ntype " + std::to_string(static_cast<int>(level.plan->goal)) + "\nquantity " +
+         std::to_string(level.quantity) + "\n";
 }
 
 std::string levelTypeText(const std::vector<Level>& levels) {

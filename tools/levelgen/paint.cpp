@@ -79,8 +79,7 @@ Grid<int> regions(const Mask& mask, Paint paint, int spacing, Rng& rng) {
 
 // Greedy colouring: each cluster, top to bottom, takes the least used colour
 // that none of its coloured neighbours has (any least used one if all clash).
-std::map<int, int> colourRegions(const Mask& mask, const Grid<int>& region, const std::vector<int>& palette,
-                                 Rng& rng) {
+std::map<int, int> colourRegions(const Mask& mask, const Grid<int>& region, const std::vector<int>& palette, Rng& rng) {
   std::vector<int> order;
   std::map<int, std::set<int>> touching;
   for (Cell c : mask.cells()) {

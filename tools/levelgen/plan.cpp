@@ -27,6 +27,7 @@ using enum Paint;
 // measures every level and tunes them.
 //
 //   lvl  goal    rows  c  shape        paint      introduces  reuses                              qty budget pace
+// clang-format off
 constexpr std::array<LevelPlan, 200> kPlans{{
     {  1, Rescue,   10, 3, Waves,       Bands,     None,       None,                                   2,  40, Gentle},
     {  2, TopRow,   10, 3, Full,        Bands,     None,       None,                                   8,  55, Gentle},
@@ -229,6 +230,7 @@ constexpr std::array<LevelPlan, 200> kPlans{{
     {199, Time,     14, 5, Arch,        Chevrons,  None,       Bomb | BubbleBall,                      0, 130, Normal},
     {200, Rescue,   60, 6, Waves,       Patches,   None,       PlusThree | Covered | Vortex,           8, 150, Hardest},
 }};
+// clang-format on
 
 // The guided levels and what each picture explains. Level 1 also pulses a
 // finger over the shooting zone and always hands out colour 5 first; level 5
@@ -238,44 +240,40 @@ constexpr std::array<GuideEntry, 19> kGuides{{
     {1, "Panel_1", "aim and shoot; three of a colour burst; rescue the animals",
      "a cage of colour 5, the guaranteed first bubble, right above the cannon", None, 3},
     {2, "Panel_2", "free the top row", "a full top row above wide colour bands", None, 2},
-    {3, "Panel_3", "five bursting shots in a row load a bomb", "broad colour bands that make a run of five easy",
-     None, 0},
-    {4, "Panel_4", "beat the clock: clear the whole board in time", "a small hourglass that drops in big pieces",
-     None, 1},
+    {3, "Panel_3", "five bursting shots in a row load a bomb", "broad colour bands that make a run of five easy", None,
+     0},
+    {4, "Panel_4", "beat the clock: clear the whole board in time", "a small hourglass that drops in big pieces", None,
+     1},
     {5, "Panel_9, Panel_5", "the booster bar; the colour ball, three of them given",
      "colour columns side by side, so one colour ball takes several clusters", None, 0},
     {6, "Panel_6", "covered bubbles show their colour when a group bursts beside them",
      "two rows of covered bubbles across the board", Covered, 0},
     {8, "Panel_10", "the rotating wheel: clear every bubble around the monster", "a full wheel in dartboard colours",
      None, 4},
-    {9, "Panel_7", "obstacles never burst; they only fall", "three pairs of short obstacle walls", Obstacle, 0},
+    {9, "Panel_7", "obstacles never burst; they only fall", "short obstacle walls in mirrored pairs", Obstacle, 0},
     {11, "Panel_8", "free the monsters so they fall into the pots",
      "monsters resting on cups of one colour above open chutes", None, 5},
     {18, "Panel_11", "ice breaks with the bubble that hits it", "ice along the lower edges", Ice, 0},
-    {23, "Panel_12", "plus three: hit it for three more shots", "two pairs of plus-three bubbles low on the board",
-     PlusThree, 0},
-    {31, "Panel_13", "the bomb bubble blasts its neighbours when hit", "three pairs of bombs inside big clusters",
-     Bomb, 0},
-    {37, "Panel_14", "row lightning clears its whole row when hit", "three pairs of lightning bubbles inside the board",
-     Lightning, 0},
+    {23, "Panel_12", "plus three: hit it for three more shots", "plus-three bubbles low on the board", PlusThree, 0},
+    {31, "Panel_13", "the bomb bubble blasts its neighbours when hit", "bombs inside big clusters", Bomb, 0},
+    {37, "Panel_14", "row lightning clears its whole row when hit", "lightning bubbles inside the board", Lightning, 0},
     {41, "Panel_15", "snow needs two hits", "snow along the lower edges", Snow, 0},
     {51, "Panel_17", "the colour changer takes the colour of a burst beside it",
      "changers on the borders between clusters", Changer, 0},
-    {56, "Panel_18", "the bubble ball grows bubbles of your colour around it",
-     "three pairs of bubble balls beside open cells", BubbleBall, 0},
+    {56, "Panel_18", "the bubble ball grows bubbles of your colour around it", "bubble balls beside open cells",
+     BubbleBall, 0},
     {59, "Panel_19", "minus three: hitting it costs three shots", "minus-three bubbles near the middle, to be avoided",
      MinusThree, 0},
-    {70, "Panel_20", "the vortex swallows shots that land next to it", "two pairs of vortices near the middle", Vortex,
-     0},
-    {77, "Panel_16", "stones never burst; they only fall", "three pairs of short stone walls", Stone, 0},
+    {70, "Panel_20", "the vortex swallows shots that land next to it", "vortices low and near the middle", Vortex, 0},
+    {77, "Panel_16", "stones never burst; they only fall", "short stone walls in mirrored pairs", Stone, 0},
 }};
 
 // Silhouettes per background; the wheels suit every one.
 constexpr std::array<std::array<Shape, 5>, 4> kScenery{{
-    {Full, Waves, Arch, Pyramid, Hourglass},     // meadow by day
+    {Full, Waves, Arch, Pyramid, Hourglass},        // meadow by day
     {Pillars, Stalactites, Net, Beads, Hourglass},  // forest
-    {Waves, Swiss, Beads, Arch, Full},           // seaside at sunset
-    {Net, Swiss, Beads, Stalactites, Pyramid},   // starry night
+    {Waves, Swiss, Beads, Arch, Full},              // seaside at sunset
+    {Net, Swiss, Beads, Stalactites, Pyramid},      // starry night
 }};
 
 }  // namespace

@@ -35,18 +35,18 @@ enum class Paint { Patches, Bands, Chevrons, Columns, Dartboard };
 // Board specials, as bits so a plan row can name several.
 enum Special : std::uint32_t {
   None = 0,
-  Covered = 1u << 0,     // 21..26
-  Obstacle = 1u << 1,    // 31
-  Vortex = 1u << 2,      // 32
-  Changer = 1u << 3,     // 33
-  Bomb = 1u << 4,        // 34
-  Lightning = 1u << 5,   // 35
-  BubbleBall = 1u << 6,  // 36
-  Ice = 1u << 7,         // 37
-  Snow = 1u << 8,        // 38
-  PlusThree = 1u << 9,   // 39
-  MinusThree = 1u << 10, // 40
-  Stone = 1u << 11,      // 52
+  Covered = 1u << 0,      // 21..26
+  Obstacle = 1u << 1,     // 31
+  Vortex = 1u << 2,       // 32
+  Changer = 1u << 3,      // 33
+  Bomb = 1u << 4,         // 34
+  Lightning = 1u << 5,    // 35
+  BubbleBall = 1u << 6,   // 36
+  Ice = 1u << 7,          // 37
+  Snow = 1u << 8,         // 38
+  PlusThree = 1u << 9,    // 39
+  MinusThree = 1u << 10,  // 40
+  Stone = 1u << 11,       // 52
 };
 
 struct LevelPlan {

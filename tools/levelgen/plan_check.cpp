@@ -68,9 +68,8 @@ std::vector<std::string> planProblems() {
       continue;
     }
     if (reusedCount[bit] < 3) problems.push_back(name + " comes back fewer than three times");
-    const auto guide = std::find_if(guideRows.begin(), guideRows.end(), [&](const GuideEntry& g) {
-      return g.special == bit;
-    });
+    const auto guide =
+        std::find_if(guideRows.begin(), guideRows.end(), [&](const GuideEntry& g) { return g.special == bit; });
     if (guide == guideRows.end() || guide->level != introducedAt[bit]) {
       problems.push_back(name + " is not introduced on the guided level that explains it");
     }

@@ -72,11 +72,13 @@ TEST(LevelAudit, NamesTheLevelAndCellOfEachBrokenRule) {
   const std::string monsterOnAir = ten + ten + "1 1 1 1 1 54 1 1 1 1 1\n- - - - - - - - - - -\n" + ten + ten;
   const std::string blockedFall =
       ten + ten + "1 1 1 1 101 54 101 1 1 1 1\n1 1 1 1 101 101 1 1 1 1 -\n" + ten + "- - - - - 102 - - - - -\n";
+  const std::string ice = "37 37 37 37 37 37 37 37 37 37 37\n37 37 37 37 37 37 37 37 37 37 -\n";
   const std::string stoneOnTop = "1 1 1 1 1 31 1 1 1 1 1\n1 1 1 1 1 1 1 1 1 1 -\n" + ten + ten + ten + ten;
-  const std::string wheelOffCore = "- - - - - - - - - - -\n- - - - - - - - - - -\n- - - - 1 1 1 - - - -\n"
-                                   "- - - 1 1 1 1 - - - -\n- - - - 1 53 1 - - - -\n- - - - 1 - - - - - -\n"
-                                   "- - - - - 1 - - - - -\n- - - - - - - - - - -\n- - - - - - - - - - -\n"
-                                   "- - - - - - - - - - -\n- - - - - - - - - - -\n";
+  const std::string wheelOffCore =
+      "- - - - - - - - - - -\n- - - - - - - - - - -\n- - - - 1 1 1 - - - -\n"
+      "- - - 1 1 1 1 - - - -\n- - - - 1 53 1 - - - -\n- - - - 1 - - - - - -\n"
+      "- - - - - 1 - - - - -\n- - - - - - - - - - -\n- - - - - - - - - - -\n"
+      "- - - - - - - - - - -\n- - - - - - - - - - -\n";
   const Case cases[] = {
       {"odd row eleventh cell", "30\ntype 2\nq 11\n", odd11, checkCells, "level 9 cell (1, 10)"},
       {"shooter-only kind", "30\ntype 2\nq 11\n", rows10 + "1 1 13 1 1 1 1 1 1 1 1\n", checkCells,
@@ -94,8 +96,10 @@ TEST(LevelAudit, NamesTheLevelAndCellOfEachBrokenRule) {
        "level 9 cell (4, 5): the monster's fall is blocked at (8, 5)"},
       {"wheel not closed", "30\ntype 4\nq 1\n", wheelOffCore, checkGoal,
        "level 9 cell (5, 5): the wheel must close around the core"},
-      {"plus three against the clock", "0\ntype 1\nq 60\n", rows10 + "1 1 1 39 1 1 1 1 1 1 1\n",
-       checkGoal, "level 9 cell (10, 3): shots are not counted"},
+      {"only specials at the bottom", "30\ntype 2\nq 11\n", rows10 + ice + ice + ice + ice, checkGoal,
+       "level 9: the shooter finds 0 colours in rows 10 to 17"},
+      {"plus three against the clock", "0\ntype 1\nq 60\n", rows10 + "1 1 1 39 1 1 1 1 1 1 1\n", checkGoal,
+       "level 9 cell (10, 3): shots are not counted"},
   };
   for (const Case& c : cases) {
     const LoadedLevel level = levelFromText(9, c.shots, c.board);

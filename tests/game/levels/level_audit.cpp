@@ -157,7 +157,9 @@ std::vector<std::string> checkHanging(const LoadedLevel& l) {
   if (!l.error.empty()) return {};
   const bool wheel = l.type == 4;
   // Monsters are not part of the board: nothing may hang from them.
-  auto inGrid = [&](Index i) { return onBoard(l, i) && l.number_at(i.row, i.col) != 0 && kindOf(l.number_at(i.row, i.col)) != 54; };
+  auto inGrid = [&](Index i) {
+    return onBoard(l, i) && l.number_at(i.row, i.col) != 0 && kindOf(l.number_at(i.row, i.col)) != 54;
+  };
   std::set<std::pair<int, int>> reached;
   std::deque<Index> queue;
   auto visit = [&](Index i) {
@@ -187,7 +189,8 @@ std::vector<std::string> checkHanging(const LoadedLevel& l) {
 namespace {
 
 void checkWheel(const LoadedLevel& l, std::vector<std::string>& out) {
-  if (l.number_at(kCore.row, kCore.col) != 53) out.push_back(cellName(l, kCore.row, kCore.col) + "the core 53 belongs here");
+  if (l.number_at(kCore.row, kCore.col) != 53)
+    out.push_back(cellName(l, kCore.row, kCore.col) + "the core 53 belongs here");
   for (Index n : Misc::GetNeighbours(kCore)) {
     const int k = kindOf(l.number_at(n.row, n.col));
     if (k == 0) out.push_back(cellName(l, n.row, n.col) + "the wheel must close around the core");
@@ -233,7 +236,33 @@ void checkMonsters(const LoadedLevel& l, std::vector<std::string>& out) {
     }
   }
   if (l.quantity < 1 || l.quantity > monsters) {
-    out.push_back(levelName(l) + "asks for " + std::to_string(l.quantity) + " of " + std::to_string(monsters) + " monsters");
+    out.push_back(levelName(l) + "asks for " + std::to_string(l.quantity) + " of " + std::to_string(monsters) +
+                  " monsters");
+  }
+}
+
+// The shooter only hands out plain colours found in the lowest rows of the board (four
+// rows up to level 5, eight after, the whole wheel); with none there it falls back to
+// colour 1 whether or not the board has any.
+void checkShooterColours(const LoadedLevel& l, std::vector<std::string>& out) {
+  int deepest = -1;
+  for (int r = 0; r < l.depth; ++r) {
+    for (int c = 0; c < G.cols; ++c) {
+      const int k = kindOf(l.number_at(r, c));
+      if (k != 0 && k != 54) deepest = r;
+    }
+  }
+  const int lowest = l.type == 4 ? 0 : std::max(0, deepest - (l.number <= 5 ? 3 : 7));
+  std::set<int> colours;
+  for (int r = lowest; r <= deepest; ++r) {
+    for (int c = 0; c < G.cols; ++c) {
+      const int k = kindOf(l.number_at(r, c));
+      if (k >= 1 && k <= 6) colours.insert(k);
+    }
+  }
+  if (colours.size() < 2) {
+    out.push_back(levelName(l) + "the shooter finds " + std::to_string(colours.size()) + " colours in rows " +
+                  std::to_string(lowest) + " to " + std::to_string(deepest));
   }
 }
 
@@ -273,11 +302,13 @@ std::vector<std::string> checkGoal(const LoadedLevel& l) {
       for (int c = 0; c < G.cols; ++c) animals += kindOf(l.number_at(r, c)) == 51;
     }
     if (l.quantity < 1 || l.quantity > animals) {
-      out.push_back(levelName(l) + "asks for " + std::to_string(l.quantity) + " of " + std::to_string(animals) + " animals");
+      out.push_back(levelName(l) + "asks for " + std::to_string(l.quantity) + " of " + std::to_string(animals) +
+                    " animals");
     }
   }
   if (l.type == 4) checkWheel(l, out);
   if (l.type == 5) checkMonsters(l, out);
+  checkShooterColours(l, out);
   return out;
 }
 
@@ -292,7 +323,8 @@ std::vector<std::string> checkCampaign(const Campaign& campaign) {
     if (!l.error.empty()) continue;
     const std::size_t i = static_cast<std::size_t>(l.number - 1);
     if (i < campaign.levelTypes.size() && campaign.levelTypes[i] != std::to_string(l.type)) {
-      out.push_back(levelName(l) + "LevelType says \"" + campaign.levelTypes[i] + "\", the shot file " + std::to_string(l.type));
+      out.push_back(levelName(l) + "LevelType says \"" + campaign.levelTypes[i] + "\", the shot file " +
+                    std::to_string(l.type));
     }
     levelsWithType[l.type].push_back(l.number);
     std::set<int> kinds;
@@ -313,9 +345,11 @@ std::vector<std::string> checkCampaign(const Campaign& campaign) {
   for (int k : {21, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 52}) {
     const auto& seen = levelsWithKind[k];
     if (seen.size() < 3) {
-      out.push_back("kind " + std::to_string(k) + " is on " + std::to_string(seen.size()) + " levels; it should come back");
+      out.push_back("kind " + std::to_string(k) + " is on " + std::to_string(seen.size()) +
+                    " levels; it should come back");
     } else if (!isGuided(seen.front())) {
-      out.push_back("kind " + std::to_string(k) + " first appears on level " + std::to_string(seen.front()) + ", which has no guide");
+      out.push_back("kind " + std::to_string(k) + " first appears on level " + std::to_string(seen.front()) +
+                    ", which has no guide");
     }
   }
   for (int type = 1; type <= 5; ++type) {
