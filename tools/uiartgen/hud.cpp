@@ -78,7 +78,7 @@ void scoreBar(Catalogue& c) {
   std::vector<Place> places{{"fill", kTroughX, kTroughY, kTroughW, kTroughH}};
   for (int i = 1; i <= 3; ++i) {
     const double x = kTroughX + kTroughW * i / 3.0 - (i == 3 ? 14 : 0);
-    starSocket(back, x, 32, 17);
+    starSocket(back, x, 32, 17, 0, true);
     places.push_back({"star" + std::to_string(i), x - 20, 12, 40, 40});
   }
   c.add("hud_score_bar", back, places);
@@ -94,7 +94,7 @@ void stars(Catalogue& c) {
   star(lit, 28, 28, 24);
   c.add("hud_star", lit);
   Svg place(56, 56);
-  starSocket(place, 28, 28, 24);
+  starSocket(place, 28, 28, 24, 0, true);
   c.add("hud_star_place", place);
   Svg fly(128, 128);
   const Colour glow = Colour::hex("#FFE066");

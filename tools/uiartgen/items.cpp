@@ -17,27 +17,21 @@ namespace {
 
 std::string pt(double x, double y) { return num(x) + "," + num(y); }
 
-// Catmull-Rom through the points as cubic Beziers.
-std::string catmull(const std::vector<Pt>& p, bool closed) {
+// A closed Catmull-Rom curve through the points, as cubic Beziers.
+std::string catmull(const std::vector<Pt>& p) {
   const size_t n = p.size();
-  if (n < 2) return "";
+  if (n < 3) return "";
   std::string d = "M" + pt(p[0].first, p[0].second);
-  const size_t segments = closed ? n : n - 1;
-  for (size_t i = 0; i < segments; ++i) {
-    auto at = [&](long k) -> const Pt& {
-      if (closed) return p[size_t((k % long(n) + long(n)) % long(n))];
-      return p[size_t(std::clamp(k, 0L, long(n) - 1))];
-    };
-    const Pt& p0 = at(long(i) - 1);
-    const Pt& p1 = at(long(i));
-    const Pt& p2 = at(long(i) + 1);
-    const Pt& p3 = at(long(i) + 2);
+  for (size_t i = 0; i < n; ++i) {
+    const Pt& p0 = p[(i + n - 1) % n];
+    const Pt& p1 = p[i];
+    const Pt& p2 = p[(i + 1) % n];
+    const Pt& p3 = p[(i + 2) % n];
     d += " C" + pt(p1.first + (p2.first - p0.first) / 6, p1.second + (p2.second - p0.second) / 6) +
          " " + pt(p2.first - (p3.first - p1.first) / 6, p2.second - (p3.second - p1.second) / 6) +
          " " + pt(p2.first, p2.second);
   }
-  if (closed) d += " Z";
-  return d;
+  return d + " Z";
 }
 
 // The board's colour symbols, in a -1..1 box (kept the same as on the bubbles themselves).
@@ -80,8 +74,7 @@ void shine(Svg& s, double cx, double cy, double r) {
 
 }  // namespace
 
-std::string smoothClosed(const std::vector<Pt>& p) { return catmull(p, true); }
-std::string smoothOpen(const std::vector<Pt>& p) { return catmull(p, false); }
+std::string smoothClosed(const std::vector<Pt>& p) { return catmull(p); }
 
 std::string starPath(double cx, double cy, double outer, double inner, double turnDeg) {
   PathData d;
@@ -95,18 +88,10 @@ std::string starPath(double cx, double cy, double outer, double inner, double tu
   return d.str();
 }
 
-std::string circlePath(double cx, double cy, double r) {
-  PathData d;
-  d.M(cx - r, cy).A(r, r, 0, true, false, cx + r, cy).A(r, r, 0, true, false, cx - r, cy).Z();
-  return d.str();
-}
 
 void softShadow(Svg& s, double cx, double cy, double rx, double ry, double opacity) {
   const Colour c = Colour::hex("#1A1228");
-  const std::string g = s.radialUser({{0, c, opacity}, {0.6, c, opacity * 0.6}, {1, c, 0}}, 0, 0, rx);
-  s.open(translate(cx, cy) + " scale(1 " + num(ry / rx) + ")");
-  s.circle(0, 0, rx, fill(g));
-  s.close();
+  s.ellipse(cx, cy, rx, ry, fill(s.radial({{0, c, opacity}, {0.6, c, opacity * 0.6}, {1, c, 0}})));
 }
 
 void star(Svg& s, double cx, double cy, double r, double turnDeg) {
@@ -123,9 +108,10 @@ void star(Svg& s, double cx, double cy, double r, double turnDeg) {
   s.close();
 }
 
-void starSocket(Svg& s, double cx, double cy, double r, double turnDeg) {
-  Style st = filled(Colour::hex("#6B4A2E").str(), Colour::hex("#C9A26A"), r * 0.1);
-  st.opacity = 0.35;
+void starSocket(Svg& s, double cx, double cy, double r, double turnDeg, bool onDark) {
+  Style st = onDark ? filled(Colour::hex("#8E78B0").str(), Colour::hex("#CDBDE6"), r * 0.1)
+                    : filled(Colour::hex("#6B4A2E").str(), Colour::hex("#C9A26A"), r * 0.1);
+  st.opacity = onDark ? 0.7 : 0.35;
   s.path(starPath(cx, cy + r * 0.05, r, r * 0.5, turnDeg), st);
 }
 
@@ -213,21 +199,6 @@ void stopwatch(Svg& s, double cx, double cy, double r, double handDeg) {
   s.close();
 }
 
-void bone(Svg& s, double cx, double cy, double length, double turnDeg) {
-  const double k = length / 100;
-  const Colour body = Colour::hex("#FFF4DC");
-  const Colour rim = Colour::hex("#B08A5A");
-  s.open(translate(cx, cy) + " " + rotate(turnDeg) + " " + scale(k));
-  PathData d;
-  d.M(-34, -9).L(34, -9).A(12, 12, 0, true, true, 44, -20).A(11, 11, 0, true, true, 38, 0)
-      .A(11, 11, 0, true, true, 44, 20).A(12, 12, 0, true, true, 34, 9).L(-34, 9)
-      .A(12, 12, 0, true, true, -44, 20).A(11, 11, 0, true, true, -38, 0)
-      .A(11, 11, 0, true, true, -44, -20).A(12, 12, 0, true, true, -34, -9).Z();
-  s.path(d, filled(body.str(), rim, 5));
-  s.path("M -30 -3 L 28 -3", line(white, 4, 0.9));
-  s.path("M -30 5 L 30 5", line(Colour::hex("#EAD3AA"), 3));
-  s.close();
-}
 
 void miniBubble(Svg& s, double cx, double cy, double r, int colour) {
   const Colour base = bubbleColour(colour);
@@ -240,15 +211,6 @@ void miniBubble(Svg& s, double cx, double cy, double r, int colour) {
   shine(s, cx, cy, r);
 }
 
-void stoneBubble(Svg& s, double cx, double cy, double r) {
-  const Colour base = Colour::hex("#9C9890");
-  sphere(s, cx, cy, r, base);
-  PathData crack;
-  crack.M(cx - r * 0.5, cy - r * 0.1).L(cx - r * 0.1, cy + r * 0.05).L(cx + r * 0.05, cy + r * 0.4)
-      .M(cx - r * 0.1, cy + r * 0.05).L(cx + r * 0.45, cy - r * 0.2);
-  s.path(crack, line(base.darker(0.5), r * 0.09));
-  shine(s, cx, cy, r);
-}
 
 
 

@@ -1,6 +1,6 @@
 #pragma once
 // Coloured things drawn on many pictures: stars, hearts, coins, padlocks, the goal-type art,
-// the board's bubbles in miniature, boosters, the gift and the pointing finger.
+// the board's bubbles in miniature, the gift and the pointing finger.
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,23 +14,20 @@ constexpr double kPi = 3.14159265358979;
 double rad(double deg);
 
 std::string smoothClosed(const std::vector<Pt>& p);
-std::string smoothOpen(const std::vector<Pt>& p);
 std::string starPath(double cx, double cy, double outer, double inner, double turnDeg = 0);
-std::string circlePath(double cx, double cy, double r);
 
 void softShadow(Svg& s, double cx, double cy, double rx, double ry, double opacity = 0.3);
 
 void star(Svg& s, double cx, double cy, double r, double turnDeg = 0);
-void starSocket(Svg& s, double cx, double cy, double r, double turnDeg = 0);
+// An empty star place; onDark for the plum HUD.
+void starSocket(Svg& s, double cx, double cy, double r, double turnDeg = 0, bool onDark = false);
 void heart(Svg& s, double cx, double cy, double size);
 void coin(Svg& s, double cx, double cy, double r);
 void padlock(Svg& s, double cx, double cy, double size);
 void stopwatch(Svg& s, double cx, double cy, double r, double handDeg = 40);
-void bone(Svg& s, double cx, double cy, double length, double turnDeg = 0);
 
 // A bubble of the board's colour 1..6 with its symbol (heart, star, leaf, drop, diamond, moon).
 void miniBubble(Svg& s, double cx, double cy, double r, int colour);
-void stoneBubble(Svg& s, double cx, double cy, double r);     // obstacle
 void gift(Svg& s, double cx, double cy, double size);
 void finger(Svg& s, double x, double y, double size);  // fingertip at (x, y), hand below right
 void sparkle(Svg& s, double cx, double cy, double r, const Colour& c);

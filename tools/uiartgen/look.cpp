@@ -8,14 +8,6 @@ void shadow(Svg& s, double cx, double cy, double rx, double ry, double opacity) 
   s.ellipse(cx, cy, rx, ry, fill(Colour::hex("#2A1A10"), opacity));
 }
 
-void ball(Svg& s, double cx, double cy, double r, const Colour& base) {
-  const std::string body = s.radial({{0, base.lighter(0.45)}, {0.55, base}, {1, base.darker(0.18)}},
-                                    35, 30, 75);
-  s.circle(cx, cy, r, filled(body, base.darker(0.45), edge(r)));
-  s.open(rotate(-35, cx - r * 0.38, cy - r * 0.42));
-  s.ellipse(cx - r * 0.38, cy - r * 0.42, r * 0.34, r * 0.2, fill(pal::white, 0.75));
-  s.close();
-}
 
 void roundButton(Svg& s, double cx, double cy, double r, const Colour& base) {
   shadow(s, cx, cy + r * 0.98, r * 0.9, r * 0.2);

@@ -7,41 +7,27 @@
 
 namespace uiartgen::look {
 
-// Okabe-Ito bubble colours (the board's palette) and the interface's own colours.
+// The interface's own colours (the bubbles keep theirs, drawn by the play scene).
 namespace pal {
-inline const Colour vermillion = Colour::hex("#D55E00");
-inline const Colour yellow = Colour::hex("#F0E442");
-inline const Colour green = Colour::hex("#009E73");
-inline const Colour sky = Colour::hex("#56B4E9");
-inline const Colour blue = Colour::hex("#0072B2");
-inline const Colour purple = Colour::hex("#CC79A7");
-inline const Colour orange = Colour::hex("#E69F00");
-
 inline const Colour cream = Colour::hex("#FFF6E2");
 inline const Colour creamDeep = Colour::hex("#F6E1B8");
 inline const Colour creamEdge = Colour::hex("#A9773B");
 inline const Colour well = Colour::hex("#EFD9AE");
 inline const Colour ink = Colour::hex("#3A2740");
 inline const Colour white = Colour::hex("#FFFFFF");
-inline const Colour gold = Colour::hex("#FFC533");
 inline const Colour red = Colour::hex("#E5493A");
-inline const Colour grass = Colour::hex("#5DBB4C");
 inline const Colour buttonGreen = Colour::hex("#3FB24F");
 inline const Colour buttonBlue = Colour::hex("#2F8FDB");
 inline const Colour buttonOrange = Colour::hex("#F08A24");
 inline const Colour buttonRed = Colour::hex("#E04B3C");
 inline const Colour buttonPurple = Colour::hex("#A45CC4");
 inline const Colour buttonGrey = Colour::hex("#9AA0A8");
-inline const Colour stone = Colour::hex("#B9B2A6");
 }  // namespace pal
 
 // Outline width for a round shape of radius r (3 units at the board's r = 36).
 double edge(double r);
 
 void shadow(Svg& s, double cx, double cy, double rx, double ry, double opacity = 0.22);
-
-// A glossy sphere lit from the upper left.
-void ball(Svg& s, double cx, double cy, double r, const Colour& base);
 
 // A big round button face (no symbol); the raised rim sits 0.09 r below.
 void roundButton(Svg& s, double cx, double cy, double r, const Colour& base);

@@ -93,12 +93,12 @@ void winPanel(Catalogue& c) {
 }
 
 void losePanel(Catalogue& c) {
-  Frame f = panelFrame(600, 620, kRibbonLose);
-  f.roundBed("heading", f.cx(), f.y + 130, 92);
-  f.labelWell("heading_text", f.x + 60, f.y + 250, f.w - 120, 70);
-  f.labelWell("ScoreText", f.x + 110, f.y + 340, f.w - 220, 60);
-  f.roundBed("retry", f.cx() - 110, f.y + 500, 64);
-  f.roundBed("home", f.cx() + 110, f.y + 500, 64);
+  Frame f = panelFrame(600, 650, kRibbonLose);
+  f.roundBed("heading", f.cx(), f.y + 160, 92);
+  f.labelWell("heading_text", f.x + 60, f.y + 280, f.w - 120, 70);
+  f.labelWell("ScoreText", f.x + 110, f.y + 370, f.w - 220, 60);
+  f.roundBed("retry", f.cx() - 110, f.y + 530, 64);
+  f.roundBed("home", f.cx() + 110, f.y + 530, 64);
   f.addTo(c, "planlose");
 
   Svg noBubble(200, 200);
@@ -180,12 +180,12 @@ void boosterPanel(Catalogue& c, const std::string& name, const std::string& mark
 }
 
 void noLifePanel(Catalogue& c) {
-  Frame f = panelFrame(560, 520, kRibbonQuit);
-  brokenHeart(f.svg, f.cx(), f.y + 130, 150);
-  f.labelWell("text", f.x + 40, f.y + 240, f.w - 80, 80);
-  stopwatch(f.svg, f.cx() - 118, f.y + 372, 24, 200);
-  f.labelWell("clock", f.cx() - 80, f.y + 344, 190, 56);
-  f.roundBed("ok", f.cx(), f.y + 460, 60);
+  Frame f = panelFrame(560, 570, kRibbonQuit);
+  brokenHeart(f.svg, f.cx(), f.y + 140, 150);
+  f.labelWell("text", f.x + 40, f.y + 246, f.w - 80, 80);
+  stopwatch(f.svg, f.cx() - 118, f.y + 378, 24, 200);
+  f.labelWell("clock", f.cx() - 80, f.y + 350, 190, 56);
+  f.roundBed("ok", f.cx(), f.y + 480, 60);
   f.addTo(c, "plan_nolife");
 }
 

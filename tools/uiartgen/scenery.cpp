@@ -41,8 +41,7 @@ void flower(Svg& s, double x, double y, double size, const Colour& petals) {
 
 void bush(Svg& s, double x, double y, double size, const Colour& c) {
   ground(s, x, y, size * 0.6);
-  const std::string g = s.radialUser({{0, c.lighter(0.3)}, {1, c.darker(0.15)}}, x - size * 0.2,
-                                     y - size * 0.6, size * 0.8);
+  const std::string g = s.radial({{0, c.lighter(0.3)}, {1, c.darker(0.15)}}, 35, 30, 75);
   const Style st = filled(g, c.darker(0.45), size * 0.05);
   s.circle(x - size * 0.3, y - size * 0.3, size * 0.3, st);
   s.circle(x + size * 0.3, y - size * 0.3, size * 0.3, st);
@@ -54,8 +53,7 @@ void roundTree(Svg& s, double x, double y, double size, const Colour& c) {
   ground(s, x, y, size * 0.45);
   s.rect(x - size * 0.07, y - size * 0.45, size * 0.14, size * 0.45, size * 0.04,
          filled("#9A6A44", Colour::hex("#5E3A1E"), size * 0.04));
-  const std::string g = s.radialUser({{0, c.lighter(0.3)}, {1, c.darker(0.2)}}, x - size * 0.15,
-                                     y - size * 0.85, size * 0.6);
+  const std::string g = s.radial({{0, c.lighter(0.3)}, {1, c.darker(0.2)}}, 35, 30, 75);
   s.circle(x, y - size * 0.68, size * 0.34, filled(g, c.darker(0.45), size * 0.04));
   s.ellipse(x - size * 0.12, y - size * 0.85, size * 0.12, size * 0.06, fill(white, 0.35));
 }
@@ -99,7 +97,7 @@ void rock(Svg& s, double x, double y, double size, const Colour& c, bool snow) {
 }
 
 void mushroom(Svg& s, double x, double y, double size, const Colour& cap, bool glow) {
-  if (glow) s.circle(x, y - size * 0.6, size * 0.9, fill(s.radialUser({{0, cap, 0.5}, {1, cap, 0}}, x, y - size * 0.6, size * 0.9)));
+  if (glow) s.circle(x, y - size * 0.6, size * 0.9, fill(s.radial({{0, cap, 0.5}, {1, cap, 0}})));
   ground(s, x, y, size * 0.3);
   s.rect(x - size * 0.12, y - size * 0.5, size * 0.24, size * 0.5, size * 0.1,
          filled("#FFF1DC", Colour::hex("#B59A7A"), size * 0.04));
@@ -168,7 +166,7 @@ void snowman(Svg& s, double x, double y, double size) {
 void pond(Svg& s, double x, double y, double rx, double ry, bool ice) {
   const Colour water = ice ? Colour::hex("#CDEBFA") : Colour::hex("#6CC3E8");
   s.ellipse(x, y + ry * 0.12, rx * 1.04, ry * 1.1, fill(ice ? Colour::hex("#9CC3DC") : Colour::hex("#4E8A3A")));
-  const std::string g = s.radialUser({{0, water.lighter(0.35)}, {1, water}}, x - rx * 0.3, y - ry * 0.3, rx);
+  const std::string g = s.radial({{0, water.lighter(0.35)}, {1, water}}, 35, 35, 70);
   s.ellipse(x, y, rx, ry, filled(g, water.darker(0.3), 3));
   s.path("M" + num(x - rx * 0.5) + "," + num(y - ry * 0.25) + " Q" + num(x - rx * 0.2) + "," +
              num(y - ry * 0.45) + " " + num(x + rx * 0.15) + "," + num(y - ry * 0.4),
@@ -177,13 +175,13 @@ void pond(Svg& s, double x, double y, double rx, double ry, bool ice) {
 
 void firefly(Svg& s, double x, double y, double size) {
   const Colour c = Colour::hex("#FFF27A");
-  s.circle(x, y, size, fill(s.radialUser({{0, c, 0.7}, {0.4, c, 0.25}, {1, c, 0}}, x, y, size)));
+  s.circle(x, y, size, fill(s.radial({{0, c, 0.7}, {0.4, c, 0.25}, {1, c, 0}})));
   s.circle(x, y, size * 0.18, fill(Colour::hex("#FFFBD0")));
 }
 
 void crystal(Svg& s, double x, double y, double size) {
   const Colour c = Colour::hex("#8FD8FF");
-  s.circle(x, y - size * 0.4, size * 0.7, fill(s.radialUser({{0, c, 0.4}, {1, c, 0}}, x, y - size * 0.4, size * 0.7)));
+  s.circle(x, y - size * 0.4, size * 0.7, fill(s.radial({{0, c, 0.4}, {1, c, 0}})));
   for (int i = -1; i <= 1; ++i) {
     const double h = size * (i == 0 ? 0.9 : 0.6), w = size * 0.16;
     const double bx = x + i * size * 0.2;

@@ -82,42 +82,46 @@ std::string Svg::stopsXml(const std::vector<Stop>& stops) const {
   return out;
 }
 
-std::string Svg::linear(std::vector<Stop> stops, double x1, double y1, double x2, double y2) {
+std::string Svg::gradient(const std::string& tag, const std::string& attributes,
+                          const std::vector<Stop>& stops) {
+  // The same gradient asked for twice (shadows, glows) is written once.
+  const std::string key = tag + attributes + stopsXml(stops);
+  auto it = gradients_.find(key);
+  if (it != gradients_.end()) return it->second;
   const std::string id = nextId();
-  defs_ += "<linearGradient id=\"" + id + "\" x1=\"" + num(x1) + "%\" y1=\"" + num(y1) +
-           "%\" x2=\"" + num(x2) + "%\" y2=\"" + num(y2) + "%\">" + stopsXml(stops) +
-           "</linearGradient>\n";
-  return "url(#" + id + ")";
+  defs_ += "<" + tag + " id=\"" + id + "\"" + attributes + ">" + stopsXml(stops) + "</" + tag + ">\n";
+  const std::string paint = "url(#" + id + ")";
+  gradients_.emplace(key, paint);
+  return paint;
+}
+
+std::string Svg::linear(std::vector<Stop> stops, double x1, double y1, double x2, double y2) {
+  return gradient("linearGradient",
+                  " x1=\"" + num(x1) + "%\" y1=\"" + num(y1) + "%\" x2=\"" + num(x2) + "%\" y2=\"" + num(y2) + "%\"",
+                  stops);
 }
 
 std::string Svg::linearUser(std::vector<Stop> stops, double x1, double y1, double x2, double y2) {
-  const std::string id = nextId();
-  defs_ += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" + num(x1) +
-           "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" + num(y2) + "\">" +
-           stopsXml(stops) + "</linearGradient>\n";
-  return "url(#" + id + ")";
+  return gradient("linearGradient",
+                  " gradientUnits=\"userSpaceOnUse\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" +
+                      num(x2) + "\" y2=\"" + num(y2) + "\"",
+                  stops);
 }
 
 std::string Svg::radial(std::vector<Stop> stops, double cx, double cy, double r) {
-  const std::string id = nextId();
-  defs_ += "<radialGradient id=\"" + id + "\" cx=\"" + num(cx) + "%\" cy=\"" + num(cy) +
-           "%\" r=\"" + num(r) + "%\">" + stopsXml(stops) + "</radialGradient>\n";
-  return "url(#" + id + ")";
+  return gradient("radialGradient", " cx=\"" + num(cx) + "%\" cy=\"" + num(cy) + "%\" r=\"" + num(r) + "%\"", stops);
 }
 
 std::string Svg::radialUser(std::vector<Stop> stops, double cx, double cy, double r) {
-  const std::string id = nextId();
-  defs_ += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(cx) +
-           "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\">" + stopsXml(stops) +
-           "</radialGradient>\n";
-  return "url(#" + id + ")";
+  return gradient("radialGradient",
+                  " gradientUnits=\"userSpaceOnUse\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\"",
+                  stops);
 }
 
 std::string Svg::element(const std::string& tag, const std::string& geometry, const Style& s) {
   std::string out = "<" + tag + " " + geometry + " fill=\"" + s.fill + "\"";
   if (s.stroke != "none" && s.strokeWidth > 0) {
     out += " stroke=\"" + s.stroke + "\" stroke-width=\"" + num(s.strokeWidth) + "\"";
-    if (s.round) out += " stroke-linecap=\"round\" stroke-linejoin=\"round\"";
   }
   if (s.opacity < 1) out += " opacity=\"" + num(s.opacity) + "\"";
   out += "/>\n";
@@ -193,14 +197,12 @@ void Svg::mapColours(const std::function<Colour(const Colour&)>& f) {
   body_ = recolour(body_, f);
 }
 
-void Svg::comment(const std::string& text) { body_ += "<!-- " + text + " -->\n"; }
-
 std::string Svg::str() const {
   if (depth_ != 0) throw std::logic_error("unclosed group");
   std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(w_) + "\" height=\"" +
                     num(h_) + "\" viewBox=\"0 0 " + num(w_) + " " + num(h_) + "\">\n";
   if (!defs_.empty()) out += "<defs>\n" + defs_ + "</defs>\n";
-  out += body_;
+  out += "<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n" + body_ + "</g>\n";
   out += "</svg>\n";
   return out;
 }

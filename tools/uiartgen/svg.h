@@ -4,6 +4,7 @@
 // opacity on single elements and #rrggbb colours.
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,12 +15,12 @@ namespace uiartgen {
 
 std::string num(double v);  // short decimal: at most two places, no trailing zeros
 
+// Strokes always have round caps and joins (set once for the whole picture).
 struct Style {
   std::string fill = "none";
   std::string stroke = "none";
   double strokeWidth = 0;
   double opacity = 1;
-  bool round = true;  // round caps and joins on strokes
 };
 
 Style fill(const std::string& paint, double opacity = 1);
@@ -77,7 +78,6 @@ class Svg {
 
   void open(const std::string& transform);  // <g transform=...>
   void close();
-  void comment(const std::string& text);
 
   // Rewrites every colour written so far (for greyed, locked looks).
   void mapColours(const std::function<Colour(const Colour&)>& f);
@@ -86,6 +86,7 @@ class Svg {
 
  private:
   std::string nextId();
+  std::string gradient(const std::string& tag, const std::string& attributes, const std::vector<Stop>& stops);
   std::string element(const std::string& tag, const std::string& geometry, const Style& s);
   std::string stopsXml(const std::vector<Stop>& stops) const;
 
@@ -94,6 +95,7 @@ class Svg {
   int depth_ = 0;
   std::string defs_;
   std::string body_;
+  std::map<std::string, std::string> gradients_;  // definition -> paint
 };
 
 // Transform helpers.
