@@ -1,4 +1,5 @@
 // Glimmerpop: parse the options, build the engine, load the first scene, run.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -13,6 +14,8 @@
 
 namespace {
 
+constexpr std::uintmax_t kLogKeepBytes = 1 << 20;
+
 // Where the log goes: the data folder when the run has one (headless runs only with --data-dir).
 void openLogFile(const engine::Engine::Options& options) {
   std::optional<std::filesystem::path> folder = engine::dataFolderFor(options);
@@ -23,7 +26,11 @@ void openLogFile(const engine::Engine::Options& options) {
     engine::log::warning("cannot create the data folder " + folder->string() + ": " + ec.message());
     return;
   }
-  engine::log::setLogFile(*folder / "glimmerpop.log");
+  // One earlier run's log is kept beside the current one, so the file cannot grow for ever.
+  std::filesystem::path file = *folder / "glimmerpop.log";
+  if (std::filesystem::file_size(file, ec) > kLogKeepBytes && !ec)
+    std::filesystem::rename(file, *folder / "glimmerpop.log.1", ec);
+  engine::log::setLogFile(file);
 }
 
 }  // namespace

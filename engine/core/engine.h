@@ -59,9 +59,7 @@ class Engine {
     bool mute = false;
     bool fullscreen = false;
     std::uint64_t seed = 0;
-    std::string dataDir;  // the private data folder (saved settings, log, caches); may be empty
-    int windowWidth = 540;
-    int windowHeight = 960;
+    std::string dataDir;  // --data-dir: the private data folder; empty for the default
   };
 
   Engine();

@@ -36,8 +36,8 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
   bool alive() const { return get() != nullptr; }
 
-  // Same object (or both empty/stale in the same way). A stale handle equals no live one.
-  bool operator==(const Ref& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
+  // Same live object, or both empty (a stale handle counts as empty), like pointers.
+  bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
   // Checked downcast: empty if the object is not a U.

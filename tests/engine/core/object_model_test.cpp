@@ -80,10 +80,13 @@ TEST(ObjectModel, DelayedDestroyWaitsForItsTime) {
 TEST(ObjectModel, HandlesToReusedSlotsStayEmpty) {
   Engine engine;
   Scene& scene = engine.scenes().active();
-  Ref<GameObject> old = scene.createObject("old").ref();
-  Destroy(old.get());
+  GameObject& doomed = scene.createObject("old");
+  const std::uint32_t slot = doomed.instanceId();
+  Ref<GameObject> old = doomed.ref();
+  Destroy(doomed);
   engine.frame(kFrame);
-  GameObject& fresh = scene.createObject("fresh");  // likely takes the freed slot
+  GameObject& fresh = scene.createObject("fresh");
+  ASSERT_EQ(fresh.instanceId(), slot);  // the freed slot is reused; the generation tells apart
   EXPECT_FALSE(old);
   EXPECT_FALSE(old == fresh.ref());
   EXPECT_EQ(fresh.ref().get(), &fresh);
