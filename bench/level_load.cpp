@@ -32,8 +32,8 @@ std::size_t lineCount(const fs::path& file) {
   return static_cast<std::size_t>(std::count(std::istreambuf_iterator<char>(in), {}, '\n'));
 }
 
-// The level number of the longest board in the game's assets, or 0 if there is none of 250 lines.
-int largestShippedLevel() {
+// The level number of the longest board in the game's assets (0 if there is none) and its lines.
+std::pair<int, std::size_t> largestShippedLevel() {
   const fs::path folder = engine::assets::root() / "levels";
   std::error_code ec;
   int best = 0;
@@ -48,7 +48,7 @@ int largestShippedLevel() {
       best = std::stoi(number);
     }
   }
-  return bestLines >= 250 ? best : 0;
+  return {best, bestLines};
 }
 
 void BM_ParseFullBoard(benchmark::State& state) {
@@ -60,31 +60,42 @@ void BM_ParseFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseFullBoard)->Unit(benchmark::kMicrosecond);
 
-// Through the loader and the assets service: file reads included.
-void BM_LoadLevelData(benchmark::State& state) {
-  engine::Engine engine;
-  int level = largestShippedLevel();
-  fs::path scratch;
-  if (level == 0) {  // no shipped 250-line board yet: serve the full one from a scratch folder
-    scratch = fs::temp_directory_path() / "glimmerpop_bench_levels";
-    fs::create_directories(scratch / "levels");
-    std::ofstream(scratch / "levels" / "leveldata1.txt", std::ios::binary) << fullBoard();
-    std::ofstream(scratch / "levels" / "leveldatashoot1.txt", std::ios::binary) << "60\r\nType 2\r\nGoal 3\r\n";
-    engine::assets::setRoot(scratch);
-    level = 1;
-  }
-  state.SetLabel(scratch.empty() ? "leveldata" + std::to_string(level) : "generated 250-line board");
+// Through the loader and the assets service, file reads included.
+void loadRepeatedly(benchmark::State& state, int level) {
   board::Levels* levels = board::Levels::Instance();
   for (auto _ : state) {
     levels->LoadLevelData(level);
     benchmark::DoNotOptimize(levels->GetLevel(0));
   }
-  if (!scratch.empty()) {
-    engine::assets::setRoot({});
-    fs::remove_all(scratch);
-  }
 }
-BENCHMARK(BM_LoadLevelData)->Unit(benchmark::kMicrosecond);
+
+// The longest board the game ships.
+void BM_LoadLargestShippedLevel(benchmark::State& state) {
+  engine::Engine engine;
+  const auto [level, lines] = largestShippedLevel();
+  if (level == 0) {
+    state.SkipWithError("no level files in the assets");
+    return;
+  }
+  state.SetLabel("leveldata" + std::to_string(level) + ", " + std::to_string(lines) + " lines");
+  loadRepeatedly(state, level);
+}
+BENCHMARK(BM_LoadLargestShippedLevel)->Unit(benchmark::kMicrosecond);
+
+// The longest board the format allows, from a scratch assets folder.
+void BM_LoadFullBoardLevel(benchmark::State& state) {
+  engine::Engine engine;
+  const fs::path scratch = fs::temp_directory_path() / "glimmerpop_bench_levels";
+  fs::create_directories(scratch / "levels");
+  std::ofstream(scratch / "levels" / "leveldata1.txt", std::ios::binary) << fullBoard();
+  std::ofstream(scratch / "levels" / "leveldatashoot1.txt", std::ios::binary) << "60\r\nType 2\r\nGoal 3\r\n";
+  engine::assets::setRoot(scratch);
+  state.SetLabel("250 lines");
+  loadRepeatedly(state, 1);
+  engine::assets::setRoot({});
+  fs::remove_all(scratch);
+}
+BENCHMARK(BM_LoadFullBoardLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
