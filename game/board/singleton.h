@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
