@@ -250,7 +250,7 @@ std::vector<Guide> guides() {
          g.yes(cx + 190, cy + 100);
        }},
       {11, true,  // ice breaks with the bubble that hits it
-       [](Scene& g, double w, double h) {
+       [](Scene& g, double, double h) {
          const double y = h / 2 - 20;
          g.bub(4, 90, y + 130, 32);
          g.dots(112, y + 100, 160, y + 44, 3);
@@ -258,7 +258,6 @@ std::vector<Guide> guides() {
          g.arrow(270, y, 340, y);
          g.art("fx_ice", 430, y, 56);
          g.burst(430, y, 44);
-         (void)w;
        }},
       {12, false,  // plus three: hit it for three more shots
        [](Scene& g, double, double h) {
@@ -287,13 +286,12 @@ std::vector<Guide> guides() {
          g.burst(bx, cy, 60);
        }},
       {14, false,  // row lightning clears its whole row when hit
-       [](Scene& g, double w, double h) {
+       [](Scene& g, double w, double) {
          const auto xs = Scene::row(60, 8, 57);
          for (int i = 0; i < 8; ++i) g.bub(i == 3 ? 35 : 1 + i % 5, xs[i], 90, 26);
          g.arrow(w / 2, 140, w / 2, 196);
          drawPlayArt(g.s, "fx_beam", w / 2, 262, w - 40);
          for (int i = 0; i < 8; ++i) g.burst(xs[i], 262, 20);
-         (void)h;
        }},
       {15, false,  // snow needs two hits
        [](Scene& g, double w, double h) {

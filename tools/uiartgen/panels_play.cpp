@@ -136,23 +136,24 @@ void loseTexts(Catalogue& c) {
     } else {
       goalArt(s, type, 60, 60, 78);
     }
+    s.rect(330, 26, 112, 68, 34, filled("#FFFFFF", Colour::hex("#D9BC85"), 3));
     c.add("loseText" + std::to_string(type), s,
           {{"text", 116, 24, 204, 72}, {"TextEdit", 330, 26, 110, 68}});
   }
 }
 
 void offerPanel(Catalogue& c, const std::string& name, const Colour& ribbon, bool time) {
-  Frame f = panelFrame(600, 700, ribbon);
+  Frame f = panelFrame(600, 730, ribbon);
   if (time) {
-    stopwatch(f.svg, f.cx(), f.y + 150, 78, 120);
-    glyphBadge(f.svg, f.cx() + 78, f.y + 206, 30, pal::buttonGreen, Glyph::Plus);
+    stopwatch(f.svg, f.cx(), f.y + 190, 76, 120);
+    glyphBadge(f.svg, f.cx() + 76, f.y + 244, 30, pal::buttonGreen, Glyph::Plus);
   } else {
-    fiveBubbles(f.svg, f.cx(), f.y + 100);  // tops at about y + 120
+    fiveBubbles(f.svg, f.cx(), f.y + 150);
   }
-  f.place("loseText", f.cx() - 230, f.y + 262, 460, 120);
-  pricePlace(f, f.y + 430);
-  f.placeCentred("buy", f.cx(), f.y + 530, 276, 110);
-  f.placeCentred("no_thanks", f.cx(), f.y + 636, 276, 110);
+  f.place("loseText", f.cx() - 230, f.y + 300, 460, 120);
+  pricePlace(f, f.y + 466);
+  f.placeCentred("buy", f.cx(), f.y + 566, 276, 110);
+  f.placeCentred("no_thanks", f.cx(), f.y + 668, 276, 110);
   f.closePlace();
   f.addTo(c, name);
 }
