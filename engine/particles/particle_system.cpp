@@ -171,28 +171,32 @@ void ParticleSystem::draw(DrawContext& context) {
   const int texSize = std::max(1, int(std::lround(std::max(settings.startSize, settings.endSize) * scale * ppu)));
   SDL_Texture* texture = context.graphics.textures().get(*sprite_.picture(), texSize, texSize);
   if (texture == nullptr) return;
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 
   const Vec2 shift = settings.worldSpace ? Vec2{} : transform().position().xy();
+  const bool spinning = settings.spinMin != 0 || settings.spinMax != 0;
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
-  v.reserve(particles_.size() * 4);
-  idx.reserve(particles_.size() * 6);
   for (const Particle& p : particles_) {
     const float t = p.age / p.lifetime;
     const float half = lerp(settings.startSize, settings.endSize, t) * scale * ppu * 0.5f;
     if (half < 0.25f) continue;
     const Color c = mix(settings.startColor, settings.endColor, t);
     if (c.a <= 0) continue;
-    const SDL_Color sc{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
     const Vec2 center = context.view.toPixel(p.position + shift);
-    Vec2 ax{half, 0}, ay{0, half};
-    if (p.spin != 0) {
-      const float r = -p.rotation * std::numbers::pi_v<float> / 180.0f;
-      ax = {std::cos(r) * half, std::sin(r) * half};
-      ay = {-ax.y, ax.x};
+    if (!spinning) {
+      // Unturned particles are tinted copies: the software renderer blits those fast.
+      SDL_SetTextureColorMod(texture, byte(c.r), byte(c.g), byte(c.b));
+      SDL_SetTextureAlphaMod(texture, byte(c.a));
+      const SDL_FRect dst{std::round(center.x - half), std::round(center.y - half), std::round(2 * half),
+                          std::round(2 * half)};
+      SDL_RenderCopyF(context.sdl, texture, nullptr, &dst);
+      continue;
     }
+    const SDL_Color sc{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    const float r = -p.rotation * std::numbers::pi_v<float> / 180.0f;
+    const Vec2 ax{std::cos(r) * half, std::sin(r) * half};
+    const Vec2 ay{-ax.y, ax.x};
     const int base = int(v.size());
     const Vec2 corners[4] = {center - ax - ay, center + ax - ay, center + ax + ay, center - ax + ay};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

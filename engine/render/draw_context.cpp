@@ -32,6 +32,11 @@ void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 si
   SDL_FRect dst{pivotPixel.x - center.x, pivotPixel.y - center.y, sizePixels.x, sizePixels.y};
   SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
   SDL_SetTextureAlphaMod(texture, channel(tint.a));
+  // An opaque picture drawn see-through must blend for this one copy (the mode is taken per copy).
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &mode);
+  const bool restore = mode == SDL_BLENDMODE_NONE && channel(tint.a) < 255;
+  if (restore) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   float angle = -std::fmod(degrees, 360.0f);
   if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE) {
     // Snapped to whole pixels, an unrotated copy is a plain blit in the software renderer.
@@ -43,6 +48,7 @@ void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 si
   } else {
     SDL_RenderCopyExF(r, texture, nullptr, &dst, angle, &center, SDL_RendererFlip(flip));
   }
+  if (restore) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 }  // namespace engine

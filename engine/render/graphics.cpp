@@ -14,7 +14,7 @@ std::unique_ptr<Graphics> Graphics::create(const WindowOptions& options, std::st
   const int h = std::clamp(options.height, 16, 8192);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (options.headless) {
-    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
     if (!target) {
       error = std::string("cannot make the offscreen picture: ") + SDL_GetError();
       return nullptr;
@@ -71,7 +71,6 @@ Graphics::Graphics(bool videoStarted, SDL_Window* window, SDL_Surface* target, S
       options_(options),
       textures_(renderer),
       texts_(renderer, fonts_) {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   refreshLayout();
 }
 
@@ -99,13 +98,25 @@ void Graphics::setFullscreen(bool on) {
   refreshLayout();
 }
 
-void Graphics::beginDraw() {
+void Graphics::beginDraw(Color background) {
   SDL_Renderer* r = renderer_.get();
   SDL_RenderSetViewport(r, nullptr);
   SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
+  auto ch = [](float c) { return Uint8(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
   const PixelRect& v = mapping_.view;
+  const bool bars = v.w != mapping_.drawableW || v.h != mapping_.drawableH;
+  // A clear is a plain fill; the bars stay black around the view's own colour.
+  if (bars) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, ch(background.r), ch(background.g), ch(background.b), 255);
+    const SDL_Rect view{v.x, v.y, v.w, v.h};
+    SDL_RenderFillRect(r, &view);
+  } else {
+    SDL_SetRenderDrawColor(r, ch(background.r), ch(background.g), ch(background.b), 255);
+    SDL_RenderClear(r);
+  }
   SDL_Rect rect{v.x, v.y, v.w, v.h};
   SDL_RenderSetViewport(r, &rect);
   SDL_Rect clip{0, 0, v.w, v.h};

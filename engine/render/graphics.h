@@ -38,8 +38,8 @@ class Graphics {
   bool fullscreen() const;
   void setFullscreen(bool on);
 
-  // Clears the whole output (bars included) and limits drawing to the view.
-  void beginDraw();
+  // Fills the view with the background, the bars around it black, and limits drawing to the view.
+  void beginDraw(Color background);
   void present();
   // The pixels of the view as drawn so far (ARGB8888); null with an SDL error on failure.
   SurfacePtr readView() const;

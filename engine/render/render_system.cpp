@@ -102,12 +102,6 @@ void RenderSystem::drawWorld() {
   Camera* camera = Camera::main();
   if (camera == nullptr) return;
   SDL_Renderer* r = graphics_->renderer();
-  const Color bg = camera->backgroundColor();
-  SDL_SetRenderDrawColor(r, Uint8(std::clamp(bg.r, 0.0f, 1.0f) * 255), Uint8(std::clamp(bg.g, 0.0f, 1.0f) * 255),
-                         Uint8(std::clamp(bg.b, 0.0f, 1.0f) * 255), 255);
-  SDL_Rect all{0, 0, graphics_->screenWidth(), graphics_->screenHeight()};
-  SDL_RenderFillRect(r, &all);
-
   DrawContext context{*graphics_, r, camera->worldView()};
   const Bounds view = context.view.visible();
   struct Item {
@@ -138,7 +132,9 @@ void RenderSystem::drawWorld() {
 }
 
 void RenderSystem::drawFrame() {
-  graphics_->beginDraw();
+  graphics_->textures().newFrame();
+  Camera* camera = Camera::main();
+  graphics_->beginDraw(camera != nullptr ? camera->backgroundColor() : Color{0, 0, 0, 1});
   drawWorld();
   UiDrawContext ui{*graphics_, graphics_->renderer(), graphics_->screenHeight()};
   ui_.draw(ui, engine_.scenes());

@@ -1,8 +1,20 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
+
+bool TextureCache::opaque(SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t byteBudget)
     : renderer_(renderer), budget_(byteBudget) {}
@@ -14,23 +26,47 @@ int TextureCache::bucket(int pixels) {
 }
 
 SDL_Texture* TextureCache::get(const Picture& picture, int w, int h) {
-  Key key{picture.id(), 0, 0};
-  if (picture.isVector()) {
-    // Both sides follow the wider one's bucket so the aspect is kept.
-    const int bw = bucket(w);
-    key.w = bw;
-    key.h = w > 0 ? int(std::lround(double(h) * bw / w)) : bucket(h);
-    if (key.h < 1) key.h = 1;
-  }
-  if (auto it = entries_.find(key); it != entries_.end()) {
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  const Key exact{picture.id(), picture.isVector() ? w : 0, picture.isVector() ? h : 0};
+  if (auto it = entries_.find(exact); it != entries_.end()) {
     order_.splice(order_.begin(), order_, it->second);
     return it->second->texture.get();
   }
+  if (!picture.isVector()) return make(picture, exact);
+  auto asked = asked_.find(exact);
+  const bool steady = asked != asked_.end() && asked->second + 1 >= frame_;
+  if (steady) {
+    asked_.erase(asked);
+    return make(picture, exact);
+  }
+  asked_[exact] = frame_;
+  if (SDL_Texture* near = borrow(picture, w)) return near;
+  // Both sides follow the width's bucket so the aspect is kept.
+  const int bw = bucket(w);
+  return make(picture, Key{picture.id(), bw, std::max(1, int(std::lround(double(h) * bw / w)))});
+}
+
+SDL_Texture* TextureCache::borrow(const Picture& picture, int w) {
+  // Up to a quarter bigger (drawn smaller) or a tenth smaller (drawn a little larger).
+  Entry* best = nullptr;
+  for (auto& [key, it] : entries_) {
+    if (key.id != picture.id() || key.w * 10 < w * 9 || key.w * 4 > w * 5) continue;
+    if (best == nullptr || std::abs(key.w - w) < std::abs(best->key.w - w)) best = &*it;
+  }
+  if (best == nullptr) return nullptr;
+  auto it = entries_.find(best->key);
+  order_.splice(order_.begin(), order_, it->second);
+  return best->texture.get();
+}
+
+SDL_Texture* TextureCache::make(const Picture& picture, Key key) {
   SurfacePtr pixels = picture.rasterise(key.w, key.h);
   if (!pixels) return nullptr;
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
   if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  // Opaque pictures (backgrounds) are copied rather than blended: several times faster.
+  SDL_SetTextureBlendMode(texture.get(), opaque(pixels.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const std::size_t bytes = std::size_t(pixels->w) * std::size_t(pixels->h) * 4;
   order_.push_front(Entry{key, std::move(texture), bytes});
   entries_[key] = order_.begin();
@@ -38,6 +74,11 @@ SDL_Texture* TextureCache::get(const Picture& picture, int w, int h) {
   SDL_Texture* result = order_.front().texture.get();
   evict();
   return result;
+}
+
+void TextureCache::newFrame() {
+  ++frame_;
+  std::erase_if(asked_, [&](const auto& a) { return a.second + 1 < frame_; });
 }
 
 void TextureCache::evict() {
@@ -51,6 +92,7 @@ void TextureCache::evict() {
 }
 
 void TextureCache::clear() {
+  asked_.clear();
   entries_.clear();
   order_.clear();
   bytes_ = 0;

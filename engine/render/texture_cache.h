@@ -11,7 +11,10 @@
 namespace engine {
 
 // Textures of pictures per drawn size, least recently used dropped first once over budget.
-// SVGs are rasterised per size bucket so they stay sharp; bitmaps have one texture.
+// An SVG drawn at the same size two frames running is rasterised at exactly that size (a 1:1 copy
+// is sharp, and the fastest thing the software renderer does). A size that keeps changing (a
+// sprite scaling up) borrows the nearest texture it has, or a new one at a size bucket, instead
+// of rasterising every frame. Bitmaps have one texture.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer, std::size_t byteBudget = std::size_t(192) << 20);
@@ -20,6 +23,8 @@ class TextureCache {
 
   // A texture for drawing `picture` at w x h pixels; null if the picture cannot be drawn.
   SDL_Texture* get(const Picture& picture, int w, int h);
+  // Marks the start of a frame's drawing.
+  void newFrame();
   void clear();
   std::size_t size() const { return entries_.size(); }
   std::size_t bytes() const { return bytes_; }
@@ -27,6 +32,8 @@ class TextureCache {
   // The size an SVG is rasterised at when drawn at `pixels`: exact up to 128, then steps of
   // 1/16 of an octave, so a growing pop does not rasterise every frame.
   static int bucket(int pixels);
+  // Every pixel fully opaque (such textures are drawn without blending).
+  static bool opaque(SDL_Surface* surface);
 
  private:
   struct Key {
@@ -46,12 +53,18 @@ class TextureCache {
     std::size_t bytes;
   };
   void evict();
+  SDL_Texture* make(const Picture& picture, Key key);
+  // The cached texture of this picture whose width is closest to w without being far below it.
+  SDL_Texture* borrow(const Picture& picture, int w);
 
   SDL_Renderer* renderer_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::list<Entry> order_;  // most recent first
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> entries_;
+  // Exact sizes asked for but not made yet: the frame they were last asked in.
+  std::unordered_map<Key, std::uint64_t, KeyHash> asked_;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,20 @@ SDL_Color sdlColor(Color c) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
+// Geometry always blends: vertex colours carry the alpha, even on an opaque picture.
+struct BlendForGeometry {
+  BlendForGeometry(SDL_Renderer* r, SDL_Texture* t) : texture(t) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    if (t != nullptr && SDL_GetTextureBlendMode(t, &mode) == 0 && mode == SDL_BLENDMODE_NONE)
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  }
+  ~BlendForGeometry() {
+    if (texture != nullptr && mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  }
+  SDL_Texture* texture;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+};
+
 }  // namespace
 
 Vec2 pixelScale(const Affine& m) {
@@ -29,6 +43,7 @@ void drawQuad(UiDrawContext& context, SDL_Texture* texture, const Affine& toScre
     if (dst.w <= 0 || dst.h <= 0) return;
     const SDL_Color c = sdlColor(color);
     if (texture == nullptr) {
+      SDL_SetRenderDrawBlendMode(context.sdl, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(context.sdl, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(context.sdl, &dst);
       return;
@@ -40,7 +55,12 @@ void drawQuad(UiDrawContext& context, SDL_Texture* texture, const Affine& toScre
                        std::max(1, int(std::lround(uv.height() * float(th))))};
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    const bool restore = mode == SDL_BLENDMODE_NONE && c.a < 255;
+    if (restore) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(context.sdl, texture, &src, &dst);
+    if (restore) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     return;
   }
   const float du = uv.width(), dv = uv.height();
@@ -55,6 +75,7 @@ void drawQuad(UiDrawContext& context, SDL_Texture* texture, const Affine& toScre
     v[i].tex_coord = {uv.xMin + u.x * du, uv.yMin + (1 - u.y) * dv};
   }
   const int indices[6] = {0, 1, 2, 0, 2, 3};
+  BlendForGeometry blend(context.sdl, texture);
   SDL_RenderGeometry(context.sdl, texture, v, 4, indices, 6);
 }
 
@@ -76,6 +97,7 @@ void drawUnitPolygon(UiDrawContext& context, SDL_Texture* texture, const Affine&
     indices.push_back(int(i));
     indices.push_back(int(i + 1));
   }
+  BlendForGeometry blend(context.sdl, texture);
   SDL_RenderGeometry(context.sdl, texture, v.data(), int(v.size()), indices.data(), int(indices.size()));
 }
 

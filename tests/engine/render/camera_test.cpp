@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/circle_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_adjust.h"
 #include "tests/engine/render/render_fixture.h"
@@ -123,6 +124,39 @@ TEST(CameraAdjust, RunsAtStartWithTheRealScreen) {
   eye.addBehaviour<CameraAdjust>().startFOV = 660;
   screen.frame();
   EXPECT_NEAR(camera.orthographicSize(), 704, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Camera, RayReportsTheFirstColliderAndItsTag) {
+  testing::HeadlessScreen screen(480, 800);
+  GameObject& eye = screen.scene().createObject("Main Camera");
+  eye.transform().setPosition({0, 0, -10});
+  Camera& camera = eye.addBehaviour<Camera>();
+  GameObject& zone = screen.scene().createObject("touchzone");
+  zone.setTag("touchzone");
+  zone.transform().setPosition({100, -400, 0});
+  zone.addBehaviour<CircleCollider>(80.0f);
+  GameObject& front = screen.scene().createObject("front");
+  front.setTag("ball");
+  front.transform().setPosition({160, -400, -1});
+  front.addBehaviour<CircleCollider>(30.0f);
+
+  const Vec3 onZone = camera.worldToScreenPoint({90, -410, 0});
+  auto hit = camera.raycast({onZone.x, onZone.y});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->gameObject, &zone);
+  EXPECT_EQ(hit->tag, "touchzone");
+  EXPECT_NEAR(hit->point.x, 90, 0.01f);
+  // Where both overlap, the one nearer the camera.
+  const Vec3 both = camera.worldToScreenPoint({160, -400, 0});
+  EXPECT_EQ(camera.raycast({both.x, both.y})->tag, "ball");
+  const Vec3 empty = camera.worldToScreenPoint({-300, 300, 0});
+  EXPECT_FALSE(camera.raycast({empty.x, empty.y}).has_value());
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/log.h"
+#include "engine/render/image_files.h"
+#include "engine/render/sprite.h"
+#include "engine/render/svg_size.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/viewport.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace engine {
+namespace {
+
+TEST(Sprite, LoadsPicturesAndFrameSequencesByName) {
+  addImageRoot(GLIMMERPOP_TEST_DATA "/render");
+  const Sprite square = Sprite::load("square");
+  ASSERT_TRUE(square);
+  EXPECT_EQ(square.size(), (Vec2{40, 40}));
+  EXPECT_EQ(Sprite::load("square"), square) << "one picture per name";
+  EXPECT_EQ(Sprite::load("wide").size(), (Vec2{80, 20})) << "size from the viewBox";
+  const auto frames = Sprite::loadSequence("blink");
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[2].name(), "blink/02");
+
+  LogCapture log;
+  EXPECT_FALSE(Sprite::load("no_such_picture"));
+  EXPECT_FALSE(Sprite::load("no_such_picture"));
+  EXPECT_EQ(log.count(LogLevel::warning), 1u) << "a missing picture is reported once";
+  EXPECT_FALSE(Sprite::load("../../etc/passwd"));
+  EXPECT_TRUE(Sprite::loadSequence("no_such_sequence").empty());
+}
+
+TEST(Sprite, PictureNamesCannotLeaveTheImageFolder) {
+  for (const char* bad : {"", "/etc/passwd", "../x", "a/../../b", "a//b", "a/", "x\\y", "a/./b", "name\n"})
+    EXPECT_FALSE(isSafeImageName(bad)) << bad;
+  for (const char* good : {"bubble_3", "Prefabs/BG1", "shoot_begin/07", "traget1.v2"})
+    EXPECT_TRUE(isSafeImageName(good)) << good;
+}
+
+struct SizeCase {
+  const char* svg;
+  float w, h;
+};
+
+TEST(Sprite, SvgSizeComesFromWidthHeightOrViewBox) {
+  const SizeCase cases[] = {
+      {R"(<svg width="72" height="36">)", 72, 36},
+      {R"(<?xml version="1.0"?><svg xmlns="x" viewBox="0 0 792 1320">)", 792, 1320},
+      {R"(<svg width="100px" height='50px' viewBox="0 0 10 5">)", 100, 50},
+      {R"(<svg width="100%" height="100%" viewBox="0,0,30,40">)", 30, 40},
+      {R"(<svg viewBox="0 0 30 40" height="80">)", 30, 80},
+      {"<svgx width='1' height='1'><svg\nwidth='5' height='6'>", 5, 6},
+  };
+  for (const SizeCase& c : cases) {
+    auto size = svgNaturalSize(c.svg);
+    ASSERT_TRUE(size) << c.svg;
+    EXPECT_FLOAT_EQ(size->width, c.w) << c.svg;
+    EXPECT_FLOAT_EQ(size->height, c.h) << c.svg;
+  }
+  for (const char* bad : {"<svg>", "<svg width='0' height='5'>", "no svg here", "<svg viewBox='0 0 a b'>", "<svg width=\"5"})
+    EXPECT_FALSE(svgNaturalSize(bad)) << bad;
+}
+
+TEST(Sprite, SvgsAreRasterisedPerSizeAndCached) {
+  testing::HeadlessScreen screen(64, 64);
+  TextureCache& cache = screen.render->graphics().textures();
+  const Sprite square = Sprite::load("square");
+  SDL_Texture* a = cache.get(*square.picture(), 40, 40);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(cache.get(*square.picture(), 40, 40), a);
+  int w = 0, h = 0;
+  SDL_Texture* big = cache.get(*square.picture(), 200, 200);
+  SDL_QueryTexture(big, nullptr, nullptr, &w, &h);
+  EXPECT_GE(w, 200);
+  EXPECT_LE(w, 210) << "drawn sharp at about the size asked";
+  // Above 128 pixels sizes share buckets, so a growing sprite does not rasterise every frame.
+  EXPECT_EQ(TextureCache::bucket(200), TextureCache::bucket(199));
+  EXPECT_EQ(TextureCache::bucket(90), 90);
+  EXPECT_GE(TextureCache::bucket(1000), 1000);
+  EXPECT_LT(TextureCache::bucket(1000), 1050);
+}
+
+TEST(Sprite, TextureCacheStaysInsideItsBudget) {
+  testing::HeadlessScreen screen(64, 64);
+  TextureCache small(screen.render->graphics().renderer(), 100 * 100 * 4 * 3);
+  const Sprite square = Sprite::load("square");
+  for (int size = 20; size <= 120; size += 4) ASSERT_NE(small.get(*square.picture(), size, size), nullptr);
+  EXPECT_LE(small.bytes(), std::size_t(100 * 100 * 4 * 3));
+  EXPECT_GE(small.size(), 1u);
+}
+
+struct BoxCase {
+  int w, h;
+  PixelRect view;
+};
+
+TEST(Window, LetterboxKeepsThePortraitRange) {
+  const float lo = 800.0f / 480.0f, hi = 870.0f / 660.0f * lo;
+  const BoxCase cases[] = {
+      {480, 800, {0, 0, 480, 800}},        // the design shape fills the window
+      {1920, 1080, {636, 0, 648, 1080}},   // a wide screen gets bars at the sides
+      {1080, 1920, {0, 0, 1080, 1920}},    // a tall phone shape is within the range
+      {1000, 3000, {0, 401, 1000, 2197}},  // taller than the range: bars above and below
+      {0, 0, {0, 0, 0, 0}},
+  };
+  for (const BoxCase& c : cases) EXPECT_EQ(letterbox(c.w, c.h, lo, hi), c.view) << c.w << "x" << c.h;
+}
+
+}  // namespace
+}  // namespace engine
