@@ -40,14 +40,6 @@ inline int hexDistance(Cell a, Cell b) {
   return dr + (du > dr ? (du - dr) / 2 : 0);
 }
 
-// Squared distance between centres in units of the bubble radius: a column is
-// 2 radii wide and a row is sqrt(3) radii high, so this stays an integer.
-inline int squaredSpan(Cell a, Cell b) {
-  const int du = a.u - b.u;
-  const int dr = a.row - b.row;
-  return du * du + 3 * dr * dr;
-}
-
 // A value per cell of a board with `rows` rows; cells off the board read as `outside`.
 template <typename T>
 class Grid {

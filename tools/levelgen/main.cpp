@@ -1,7 +1,9 @@
 // levelgen: writes the game's 200 levels from the plan table.
-//   levelgen [--seed N] [--summary] [--estimate] [OUTPUT_DIR]
+//   levelgen [--seed N] [--summary] [--estimate] [--guides] [OUTPUT_DIR]
 // OUTPUT_DIR receives leveldata1.txt .. leveldata200.txt, leveldatashoot1.txt ..
 // leveldatashoot200.txt and LevelType.txt. The same seed always writes the same bytes.
+// --summary and --estimate print the plan with what the boards came out as; --guides
+// prints what each guided level's picture has to show.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -25,10 +27,11 @@ struct Options {
   std::uint64_t seed = kDefaultSeed;
   bool summary = false;
   bool estimate = false;
+  bool guides = false;
   std::optional<std::filesystem::path> out;
 };
 
-constexpr const char* kUsage = "usage: levelgen [--seed N] [--summary] [--estimate] [OUTPUT_DIR]\n";
+constexpr const char* kUsage = "usage: levelgen [--seed N] [--summary] [--estimate] [--guides] [OUTPUT_DIR]\n";
 
 std::optional<Options> parse(int argc, char** argv) {
   Options o;
@@ -45,6 +48,8 @@ std::optional<Options> parse(int argc, char** argv) {
       o.summary = true;
     } else if (arg == "--estimate") {
       o.estimate = true;
+    } else if (arg == "--guides") {
+      o.guides = true;
     } else if (!arg.empty() && arg[0] != '-' && !o.out) {
       o.out = arg;
     } else {
@@ -52,7 +57,7 @@ std::optional<Options> parse(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (!o.out && !o.summary && !o.estimate) {
+  if (!o.out && !o.summary && !o.estimate && !o.guides) {
     std::cerr << kUsage;
     return std::nullopt;
   }
@@ -100,6 +105,13 @@ void printEstimate(const std::vector<Level>& levels) {
   }
 }
 
+void printGuides() {
+  for (const GuideEntry& g : guides()) {
+    std::printf("level %d (%s): %s\n    the board: %s\n", g.level, std::string(g.panels).c_str(),
+                std::string(g.introduces).c_str(), std::string(g.board).c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +120,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> problems = planProblems();
   for (const std::string& p : problems) std::cerr << "levelgen: plan: " << p << '\n';
   if (!problems.empty()) return 1;
+  if (options->guides) printGuides();
   try {
     std::vector<Level> levels;
     for (const LevelPlan& plan : levelPlans()) levels.push_back(buildLevel(plan, options->seed));
