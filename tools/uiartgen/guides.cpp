@@ -87,7 +87,7 @@ struct Scene {
 
 Svg card(double w, double h, const std::function<void(Scene&, double, double)>& draw) {
   Svg s(w, h);
-  s.rect(4, 8, w - 8, h - 8, 30, fill(Colour::hex("#2A1A10"), 0.18));
+  s.rect(4, 8, w - 8, h - 10, 30, fill(Colour::hex("#2A1A10"), 0.18));
   s.rect(4, 4, w - 8, h - 12, 30,
          filled(s.linear({{0, Colour::hex("#CDEBFB")}, {1, Colour::hex("#9FD0F0")}}), Colour::hex("#5E8DBF"), 5));
   Scene sc{s};

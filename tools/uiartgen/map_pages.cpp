@@ -264,16 +264,25 @@ Svg page(int p, const std::vector<Deco>& decos, const std::vector<Deco>& pebbles
     for (const auto& [x, y] : shore) wave.push_back({x + 26 + 6 * std::sin(y / 40), y});
     s.polyline(wave, line(Colour::hex("#D8F4FF"), 4, 0.5));
   }
-  // The path, overdrawn past both edges so its ends meet the neighbouring pages exactly.
+  // The path, overdrawn past both edges so its ends meet the neighbouring pages exactly; on
+  // the last page it ends in a round clearing under the last level.
+  const bool last = p == kPages - 1;
+  const double pathEnd = last ? levelY(kPages * kLevelsPerPage) : topY + 80;
   std::vector<std::pair<double, double>> pts;
-  for (const auto& [x, y] : pathSamples(bottom - 80, topY + 80, 8)) pts.push_back({x, local(y)});
+  for (const auto& [x, y] : pathSamples(bottom - 80, pathEnd, 8)) pts.push_back({x, local(y)});
   std::vector<std::pair<double, double>> shadowPts;
   for (const auto& [x, y] : pts) shadowPts.push_back({x, y + 7});
   s.polyline(shadowPts, line(Colour::hex("#1E2A14"), kPathHalf * 2 + 8, 0.14));
+  const double endX = pathX(pathEnd), endY = local(pathEnd);
+  if (last) s.circle(endX, endY + 7, 76, fill(Colour::hex("#1E2A14"), 0.14));
   s.polyline(pts, line(Colour::hex("#B98B52"), kPathHalf * 2));
+  if (last) s.circle(endX, endY, 72, fill(Colour::hex("#B98B52")));
   s.polyline(pts, line(Colour::hex("#F4E2B4"), kPathHalf * 2 - 16));
+  if (last) s.circle(endX, endY, 64, fill(Colour::hex("#F4E2B4")));
   for (const Deco& d : pebbles) {
-    if (overlaps(d, 10)) s.ellipse(d.x, local(d.y), d.size, d.size * 0.7, filled(d.colour.str(), Colour::hex("#B8955A"), 1.5));
+    if (overlaps(d, 10) && d.y < pathEnd) {
+      s.ellipse(d.x, local(d.y), d.size, d.size * 0.7, filled(d.colour.str(), Colour::hex("#B8955A"), 1.5));
+    }
   }
   // Everything standing, from the back (higher up the map) to the front.
   std::vector<const Deco*> standing;

@@ -25,7 +25,7 @@ const StoneKind kStones[5] = {{"button_sprite_time", 1, "#6FB3E8"}, {"button_spr
                               {"button_sprite_saveanimation", 3, "#7CC96B"}, {"button_sprite_rotation", 4, "#B88DD8"},
                               {"button_sprite_drop", 5, "#56C2BC"}};
 
-constexpr double kStoneW = 128, kStoneH = 150, kStoneX = 64, kStoneY = 90, kStoneR = 50;
+constexpr double kStoneW = 128, kStoneH = 160, kStoneX = 64, kStoneY = 90, kStoneR = 50;
 
 Svg stone(const StoneKind& kind, bool locked) {
   Svg s(kStoneW, kStoneH);
@@ -90,23 +90,23 @@ void figures(Catalogue& c) {
   // The owl: a flap loop, a blink and a look around.
   const double flap[8] = {0, 30, 60, 85, 60, 30, 0, -15};
   for (int i = 0; i < 8; ++i) {
-    Svg s(140, 140);
-    softShadow(s, 70, 132, 30, 5, 0.2);
-    owl(s, 70, 72, 100, {flap[i], 6 * std::sin(i * 0.785), 0, 0, 0});
+    Svg s(160, 140);
+    softShadow(s, 80, 132, 30, 5, 0.2);
+    owl(s, 80, 72, 100, {flap[i], 6 * std::sin(i * 0.785), 0, 0, 0});
     c.add("owl_fly/0" + std::to_string(i), s);
   }
   const double lids[8] = {0, 0, 0, 0, 0.5, 1, 0.5, 0};
   for (int i = 0; i < 8; ++i) {
-    Svg s(140, 140);
-    softShadow(s, 70, 132, 34, 6, 0.25);
-    owl(s, 70, 76, 100, {0, 0, 0, 0, lids[i]});
+    Svg s(160, 140);
+    softShadow(s, 80, 132, 34, 6, 0.25);
+    owl(s, 80, 76, 100, {0, 0, 0, 0, lids[i]});
     c.add("owl_idle1/0" + std::to_string(i), s);
   }
   const double look[8] = {0, -0.5, -1, -1, 0, 1, 1, 0.5};
   for (int i = 0; i < 8; ++i) {
-    Svg s(140, 140);
-    softShadow(s, 70, 132, 34, 6, 0.25);
-    owl(s, 70, 76, 100, {0, 0, look[i] * 12, look[i], 0});
+    Svg s(160, 140);
+    softShadow(s, 80, 132, 34, 6, 0.25);
+    owl(s, 80, 76, 100, {0, 0, look[i] * 12, look[i], 0});
     c.add("owl_idle2/0" + std::to_string(i), s);
   }
   // Three bees buzzing about together.
@@ -203,7 +203,7 @@ void tasks(Catalogue& c) {
         {{"icon", 22, 20, 80, 80}, {"description", 116, 14, 230, 44}, {"progress", 116, 60, 210, 40},
          {"rightLabel2", 348, 70, 60, 36}, {"getReward", 400, 22, 150, 76}, {"LabelEdit", 116, 14, 40, 40}});
   Svg bar(210, 40);
-  bar.rect(2, 4, 206, 32, 16, filled("#8C6A4A", Colour::hex("#5E3A1E"), 3));
+  bar.rect(4, 4, 202, 32, 16, filled("#8C6A4A", Colour::hex("#5E3A1E"), 3));
   c.add("task_progress", bar, {{"leftLabel", 12, 6, 90, 28}, {"rightLabel", 108, 6, 90, 28}});
   Svg fg(210, 40);
   const std::string gf = fg.linear({{0, Colour::hex("#FFE066")}, {0.5, Colour::hex("#FFC533")}, {1, Colour::hex("#F0A020")}});
@@ -215,7 +215,7 @@ void tasks(Catalogue& c) {
     Svg s(84, 84);
     const double cx = 42, cy = 42;
     switch (n) {
-      case 1: pupHead(s, cx, cy + 4, 28, {PupEyes::Happy, PupMouth::Open, 0, 0.5}); break;
+      case 1: pupHead(s, cx, cy + 2, 24, {PupEyes::Happy, PupMouth::Open, 0, 0.5}); break;
       case 2: {  // a flag on the path: levels passed
         s.path("M 26 74 L 26 12", line(Colour::hex("#5E3A1E"), 6));
         PathData flag;
