@@ -383,11 +383,12 @@ constexpr double kSmallW = 520, kSmallH = 360, kBigW = 560, kBigH = 420;
 
 void backdrop(Catalogue& c, const std::string& name, bool big) {
   const double pw = big ? kBigW : kSmallW, ph = big ? kBigH : kSmallH;
-  Frame f = panelFrame(pw + 80, ph + 330, Colour::hex("#2BA39A"));
-  f.svg.rect(f.cx() - pw / 2 - 6, f.y + 62, pw + 12, ph + 12, 34, fill(Colour::hex("#D9BC85"), 0.8));
-  f.place("Panel", f.cx() - pw / 2, f.y + 68, pw, ph);
-  f.labelWell("text", f.x + 40, f.y + ph + 96, f.w - 80, 100);
-  f.roundBed("yes", f.cx(), f.y + ph + 256, 56);
+  // Everything starts below the ribbon's tails.
+  Frame f = panelFrame(pw + 80, ph + 350, Colour::hex("#2BA39A"));
+  f.svg.rect(f.cx() - pw / 2 - 6, f.y + 86, pw + 12, ph + 12, 34, fill(Colour::hex("#D9BC85"), 0.8));
+  f.place("Panel", f.cx() - pw / 2, f.y + 92, pw, ph);
+  f.labelWell("text", f.x + 40, f.y + ph + 118, f.w - 80, 100);
+  f.roundBed("yes", f.cx(), f.y + ph + 276, 56);
   f.addTo(c, name);
 }
 

@@ -172,8 +172,8 @@ void mapPanels(Catalogue& c) {
   }
   {
     Frame f = panelFrame(620, 980, pal::buttonGreen);
-    well(f.svg, f.x + 28, f.y + 50, f.w - 56, f.h - 90, 30);
-    f.place("list", f.x + 38, f.y + 60, f.w - 76, f.h - 110);
+    well(f.svg, f.x + 28, f.y + 86, f.w - 56, f.h - 120, 30);
+    f.place("list", f.x + 38, f.y + 96, f.w - 76, f.h - 140);
     f.closePlace();
     f.addTo(c, "TaskPanel");
   }
