@@ -66,7 +66,7 @@ void checkLevel(const Level& level, int animals, int monsters) {
       fail(plan, "top row holds kind " + std::to_string(k));
     }
   }
-  if (static_cast<int>(colours.size()) > plan.colours) {
+  if (static_cast<int>(colours.size()) != plan.colours) {
     fail(plan, "uses " + std::to_string(colours.size()) + " colours, planned " + std::to_string(plan.colours));
   }
   if (plan.goal == Goal::Rescue && animals < plan.quantity) fail(plan, "fewer animals than the goal");
