@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "game/board/singleton.h"
+
+namespace engine {
+class SettingsStore;
+struct DateTime;
+}  // namespace engine
+
+namespace progress {
+
+// The player's lasting progress in the saved settings: coins, lives and their refill clock,
+// stars per level, the highest level passed, boosters, lifetime counters, the rate level and
+// the reward cycle. Nothing is cached: every getter reads the store, every setter writes it.
+// Coins, lives and the booster counts are mirrored into Commondata on each read and write.
+class GameDataManager : public board::Singleton<GameDataManager> {
+ public:
+  static constexpr int kMaxHearts = 5;
+  static constexpr int kRefillTickMode = 8;  // setHrartTime's "advance one period" value
+
+  int getCoinCountNumber();
+  void AddCoinNumber(int num);
+  void setCoinCountNumber(int num);
+
+  int getHeartNumber();
+  void setHeartNumber(int num);
+  void AddHeartNumber(int num);
+  void setHrartTime(int current, int num);
+  std::string getHeartTime();
+  int getSurplusTime();
+  int timeChangeToSecond(int day, int hour, int minute, int second);
+
+  int getCanAddCoin(int current_star, int laststar);
+  void setLevelStar(int level, int var);
+  int getLevelStar(int level);
+  void setLevelNumber(int level);
+  int getLevelNumber();
+
+  int getNumClourBull();
+  int getNumCleanBull();
+  void setNumClourBull(int num, int price);
+  void setNumCleanBull(int num, int price);
+  void setNativeNumClourBull(int num);
+  void setNativeNumCleanBull(int num);
+
+  int getRainbowNumber();
+  int getCleanNumber();
+  int getExchangeNumber();
+  int getShootNumber();
+  int getBatterNumber();
+  void setRainbowNumber();
+  void setCleanNumber();
+  void setExchangeNumber();
+  void setShootNumber();
+  void setBatterNumber();
+
+  int getRewardTime();
+  void setRewardTime();
+  void SetRateLevel(int levelNumber);
+  int GetRateLevel();
+
+ private:
+  engine::SettingsStore& store();
+  engine::DateTime now();
+  int refillPeriod() const;
+  void stampNow();
+  void countUp(const char* key);
+};
+
+}  // namespace progress
