@@ -28,6 +28,11 @@ std::unique_ptr<Graphics> Graphics::create(const WindowOptions& options, std::st
         new Graphics(false, nullptr, target.release(), renderer, options));
   }
 
+  // With the software renderer (tests, CI, machines without a GPU) the window's own surface is
+  // the target; backing it by a GL texture would only load the GL stack for nothing.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver != nullptr && SDL_strcasecmp(driver, "software") == 0)
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start SDL video: ") + SDL_GetError();
     return nullptr;
