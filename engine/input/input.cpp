@@ -62,7 +62,7 @@ void Input::setAimPivot(Vec2 screen, float radius) {
 
 void Input::takeTouch(int fingerId) {
   for (std::size_t i = 0; i < touches_.size(); ++i) {
-    if (touches_[i].fingerId != fingerId) continue;
+    if (touches_[i].fingerId != fingerId || pointers_[i].source == Source::Keyboard) continue;
     pointers_[i].taken = true;
     if (pointers_[i].source == Source::Mouse) mouseTaken_ = true;
   }
@@ -71,6 +71,12 @@ void Input::takeTouch(int fingerId) {
 bool Input::isTaken(int fingerId) const {
   for (std::size_t i = 0; i < touches_.size(); ++i)
     if (touches_[i].fingerId == fingerId) return pointers_[i].taken;
+  return false;
+}
+
+bool Input::isKeyboardTouch(int fingerId) const {
+  for (std::size_t i = 0; i < touches_.size(); ++i)
+    if (touches_[i].fingerId == fingerId) return pointers_[i].source == Source::Keyboard;
   return false;
 }
 

@@ -51,8 +51,10 @@ class Input {
   // --- for the UI ---
   const std::vector<Touch>& allTouches() const { return touches_; }
   // From now until it ends, this pointer is the UI's and the world no longer sees it.
+  // The keyboard aim's touch is never the UI's: aiming at a spot under the HUD still aims.
   void takeTouch(int fingerId);
   bool isTaken(int fingerId) const;
+  bool isKeyboardTouch(int fingerId) const;
 
   // --- feeding (the window system; the automation console) ---
   // Starts a frame: ended touches go, began and moved ones become stationary, then the events

@@ -38,22 +38,18 @@ std::optional<ScrollRect::Frame> ScrollRect::frame() const {
 }
 
 Vec2 ScrollRect::offset(const Frame& f, Vec2 delta) const {
-  Vec2 out;
-  auto axis = [](float cMin, float cMax, float vMin, float vMax) {
-    // Content smaller than the view keeps its top (or left) edge on the view's.
-    if (cMax - cMin < vMax - vMin) return 0.0f;
+  // Content that fits in the window keeps its top (or left) edge on the window's; longer content
+  // may not leave a gap at either end.
+  auto axis = [](float cMin, float cMax, float vMin, float vMax, bool alignMax) {
+    if (cMax - cMin < vMax - vMin) return alignMax ? vMax - cMax : vMin - cMin;
     if (cMax < vMax) return vMax - cMax;
     if (cMin > vMin) return vMin - cMin;
     return 0.0f;
   };
-  if (horizontal) {
-    const float cMin = f.content.xMin + delta.x, cMax = f.content.xMax + delta.x;
-    out.x = (cMax - cMin < f.view.width()) ? f.view.xMin - cMin : axis(cMin, cMax, f.view.xMin, f.view.xMax);
-  }
-  if (vertical) {
-    const float cMin = f.content.yMin + delta.y, cMax = f.content.yMax + delta.y;
-    out.y = (cMax - cMin < f.view.height()) ? f.view.yMax - cMax : axis(cMin, cMax, f.view.yMin, f.view.yMax);
-  }
+  Vec2 out;
+  if (horizontal)
+    out.x = axis(f.content.xMin + delta.x, f.content.xMax + delta.x, f.view.xMin, f.view.xMax, false);
+  if (vertical) out.y = axis(f.content.yMin + delta.y, f.content.yMax + delta.y, f.view.yMin, f.view.yMax, true);
   return out;
 }
 

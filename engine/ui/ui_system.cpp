@@ -63,6 +63,7 @@ void UiSystem::processInput(Input& input, const SceneManager& scenes) {
 
   const auto nodes = layoutCanvases(scenes);
   for (const Touch& t : touches) {
+    if (input.isKeyboardTouch(t.fingerId)) continue;
     auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.fingerId == t.fingerId; });
     if (t.phase == TouchPhase::Began) {
       if (it == presses_.end()) begin(t, nodes, input);

@@ -10,6 +10,7 @@
 #include "engine/ui/fill_geometry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -97,6 +98,16 @@ TEST(Fill, CanvasDrawsFilledImagesAndLabelsOverTheWorld) {
   text.addBehaviour<RectTransform>().sizeDelta = {200, 40};
   text.addBehaviour<Label>("88").fontSize = 30;
 
+  // A picture made at run time (a downloaded photo) in a raw image, bottom-left corner.
+  SurfacePtr photo(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(photo.get(), nullptr, 0xFF0000FFu);
+  GameObject& avatar = screen.scene().createObject("avatar", &canvas.transform());
+  auto& ar = avatar.addBehaviour<RectTransform>();
+  ar.setAnchors({0, 0}, {0, 0});
+  ar.pivot = {0, 0};
+  ar.sizeDelta = {30, 30};
+  avatar.addBehaviour<RawImage>().texture = Picture::fromSurface("photo", std::move(photo));
+
   screen.render->drawFrame();
   SurfacePtr shot = screen.render->graphics().readView();
   ASSERT_TRUE(shot);
@@ -112,6 +123,8 @@ TEST(Fill, CanvasDrawsFilledImagesAndLabelsOverTheWorld) {
     for (int x = 80; x < 120; ++x)
       if ((argbAt(shot.get(), x, y) & 0xFF) > 200) ++lit;
   EXPECT_GT(lit, 80) << "the label's white digits";
+  EXPECT_EQ(argbAt(shot.get(), 15, 185), 0x0000FFu) << "the raw image";
+  EXPECT_EQ(argbAt(shot.get(), 45, 185), 0x000000u);
 }
 
 }  // namespace

@@ -69,6 +69,18 @@ TEST(Ui, ClickOnAButtonUnderAPanelReachesThePanel) {
   EXPECT_EQ(ui.input().touchCount(), 1);
 }
 
+TEST(Ui, KeyboardAimIsNeverTakenByTheUi) {
+  UiScene ui;
+  int clicks = 0;
+  ui.button("Hud", {480, 800}, {0, 0}, clicks);  // covers the whole screen
+  ui.input().tapKey(SDLK_SPACE);
+  ui.frame();
+  EXPECT_EQ(ui.input().touchCount(), 1);
+  ui.frame();
+  EXPECT_EQ(ui.input().getTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST(Ui, ButtonClicksOnlyWhenReleasedOverItAndEnabled) {
   UiScene ui;
   int clicks = 0;
