@@ -65,21 +65,20 @@ TEST_F(MonsterTest, IdleCycleFlourishesTenSecondsAfterEachMoodChange) {
 
 TEST_F(MonsterTest, MoodCallsSetTheirTagAndSound) {
   struct Case {
-    void (Monster::*call)();
     int tag;
-    std::vector<std::string> sounds;
+    const char* sound;  // null: silent
   };
-  const Case cases[] = {{&Monster::happy, Monster::kHappy, {"Laugh"}},
-                        {&Monster::scare, Monster::kScared, {}},
-                        {&Monster::dead, Monster::kDead, {"Death"}}};
+  const Case cases[] = {{Monster::kHappy, "Laugh"}, {Monster::kScared, nullptr}, {Monster::kDead, "Death"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
     sound->played.clear();
     frames(20);
-    (monster->*c.call)();
+    if (c.tag == Monster::kHappy) monster->happy();
+    if (c.tag == Monster::kScared) monster->scare();
+    if (c.tag == Monster::kDead) monster->dead();
     EXPECT_EQ(tag(), c.tag);
     EXPECT_EQ(monster->idle1_time, 0);
-    EXPECT_EQ(sound->played, c.sounds);
+    EXPECT_EQ(sound->played, c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
     if (c.tag != Monster::kDead) {
       frames(32);  // exactly 2 s: not yet over
       EXPECT_EQ(tag(), c.tag);
