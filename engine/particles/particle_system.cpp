@@ -1,3 +1,4 @@
+#include "engine/render/pixels.h"
 #include "engine/particles/particle_system.h"
 
 #include <algorithm>
@@ -168,7 +169,7 @@ void ParticleSystem::draw(DrawContext& context) {
   if (!sprite_) return;
   const float ppu = context.view.pixelsPerUnit;
   const float scale = std::fabs(transform().lossyScale().x);
-  const int texSize = std::max(1, int(std::lround(std::max(settings.startSize, settings.endSize) * scale * ppu)));
+  const int texSize = std::max(1, toPixels(std::max(settings.startSize, settings.endSize) * scale * ppu));
   SDL_Texture* texture = context.graphics.textures().get(*sprite_.picture(), texSize, texSize);
   if (texture == nullptr) return;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -1,3 +1,4 @@
+#include "engine/render/pixels.h"
 #include "engine/render/camera.h"
 
 #include "engine/core/engine.h"
@@ -13,8 +14,8 @@ WorldView Camera::worldView() const {
   const Vec2 screen = screenSize();
   WorldView v;
   v.center = transform().position().xy();
-  v.screenW = int(screen.x);
-  v.screenH = int(screen.y);
+  v.screenW = toPixels(screen.x);
+  v.screenH = toPixels(screen.y);
   v.pixelsPerUnit = screen.y / (2 * orthographicSize_);
   return v;
 }

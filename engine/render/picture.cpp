@@ -1,3 +1,4 @@
+#include "engine/render/pixels.h"
 #include "engine/render/picture.h"
 
 #include <SDL_image.h>
@@ -80,8 +81,8 @@ SurfacePtr Picture::rasterise(int w, int h) const {
     if (!bitmap_) return nullptr;
     return SurfacePtr(SDL_DuplicateSurface(bitmap_.get()));
   }
-  w = std::clamp(w, 1, 8192);
-  h = std::clamp(h, 1, 8192);
+  w = std::clamp(w, 1, kMaxRasterSide);
+  h = std::clamp(h, 1, kMaxRasterSide);
   SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), int(svg_.size()));
   SurfacePtr s = toArgb(IMG_LoadSizedSVG_RW(rw, w, h));
   SDL_RWclose(rw);

@@ -1,3 +1,4 @@
+#include "engine/render/pixels.h"
 #include "engine/render/sprite_renderer.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void SpriteRenderer::draw(DrawContext& context) {
             sprite_.size().y * scale.y * context.view.pixelsPerUnit};
   if (flipX_) size.x = -size.x;
   if (flipY_) size.y = -size.y;
-  const int w = int(std::lround(std::fabs(size.x))), h = int(std::lround(std::fabs(size.y)));
+  const int w = toPixels(std::fabs(size.x)), h = toPixels(std::fabs(size.y));
   if (w < 1 || h < 1) return;
   SDL_Texture* texture = context.graphics.textures().get(*sprite_.picture(), w, h);
   drawTexture(context.sdl, texture, context.view.toPixel(transform().position().xy()), size,

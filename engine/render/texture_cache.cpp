@@ -1,3 +1,4 @@
+#include "engine/render/pixels.h"
 #include "engine/render/texture_cache.h"
 
 #include <algorithm>
@@ -26,8 +27,8 @@ int TextureCache::bucket(int pixels) {
 }
 
 SDL_Texture* TextureCache::get(const Picture& picture, int w, int h) {
-  w = std::max(w, 1);
-  h = std::max(h, 1);
+  w = std::clamp(w, 1, kMaxRasterSide);
+  h = std::clamp(h, 1, kMaxRasterSide);
   const Key exact{picture.id(), picture.isVector() ? w : 0, picture.isVector() ? h : 0};
   if (auto it = entries_.find(exact); it != entries_.end()) {
     order_.splice(order_.begin(), order_, it->second);

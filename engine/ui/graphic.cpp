@@ -1,3 +1,4 @@
+#include "engine/render/pixels.h"
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
@@ -50,9 +51,8 @@ void drawQuad(UiDrawContext& context, SDL_Texture* texture, const Affine& toScre
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const SDL_Rect src{int(std::lround(uv.xMin * float(tw))), int(std::lround(uv.yMin * float(th))),
-                       std::max(1, int(std::lround(uv.width() * float(tw)))),
-                       std::max(1, int(std::lround(uv.height() * float(th))))};
+    const SDL_Rect src{toPixels(uv.xMin * float(tw)), toPixels(uv.yMin * float(th)),
+                       std::max(1, toPixels(uv.width() * float(tw))), std::max(1, toPixels(uv.height() * float(th)))};
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;

@@ -1,3 +1,4 @@
+#include "engine/render/pixels.h"
 #include "engine/ui/image.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ void Image::drawUi(UiDrawContext& context, const UiNode& node) {
   SDL_Texture* texture = nullptr;
   if (sprite) {
     const Vec2 px = pixelScale(node.toScreen);
-    const int w = int(std::lround(std::fabs(rect.width() * px.x))), h = int(std::lround(std::fabs(rect.height() * px.y)));
+    const int w = toPixels(std::fabs(rect.width() * px.x)), h = toPixels(std::fabs(rect.height() * px.y));
     if (w < 1 || h < 1) return;
     texture = context.graphics.textures().get(*sprite.picture(), w, h);
     if (texture == nullptr) return;

@@ -1,3 +1,4 @@
+#include "engine/render/pixels.h"
 #include "engine/ui/label.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ void Label::drawUi(UiDrawContext& context, const UiNode& node) {
   const Vec2 px = pixelScale(node.toScreen);
   const float pixels = fontSize * px.y;
   if (pixels < 1) return;
-  const TextTexture t = context.graphics.texts().get(text, textStyle(int(std::lround(pixels)), c, outline, outlineColor));
+  const TextTexture t = context.graphics.texts().get(text, textStyle(toPixels(pixels), c, outline, outlineColor));
   if (t.texture == nullptr) return;
   // The text's own anchor point sits on the same point of the rectangle: left text on the left edge.
   const UiRect& r = node.rect;

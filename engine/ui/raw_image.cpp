@@ -1,3 +1,4 @@
+#include "engine/render/pixels.h"
 #include "engine/ui/raw_image.h"
 
 #include <cmath>
@@ -10,8 +11,8 @@ namespace engine {
 void RawImage::drawUi(UiDrawContext& context, const UiNode& node) {
   if (!texture) return;
   const Vec2 px = pixelScale(node.toScreen);
-  const int w = int(std::lround(std::fabs(node.rect.width() * px.x)));
-  const int h = int(std::lround(std::fabs(node.rect.height() * px.y)));
+  const int w = toPixels(std::fabs(node.rect.width() * px.x));
+  const int h = toPixels(std::fabs(node.rect.height() * px.y));
   if (w < 1 || h < 1) return;
   if (SDL_Texture* t = context.graphics.textures().get(*texture, w, h))
     drawQuad(context, t, node.toScreen, node.rect, uvRect, drawColor());

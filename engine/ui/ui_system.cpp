@@ -1,3 +1,4 @@
+#include "engine/render/pixels.h"
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
@@ -162,9 +163,9 @@ void UiSystem::draw(UiDrawContext& context, const SceneManager& scenes) {
       currentClip = node.clip;
       if (node.clip) {
         const UiRect& c = *node.clip;
-        SDL_Rect r{int(std::floor(c.xMin)), int(std::floor(float(context.screenH) - c.yMax)), 0, 0};
-        r.w = std::max(0, int(std::ceil(c.xMax)) - r.x);
-        r.h = std::max(0, int(std::ceil(float(context.screenH) - c.yMin)) - r.y);
+        SDL_Rect r{floorPixels(c.xMin), floorPixels(float(context.screenH) - c.yMax), 0, 0};
+        r.w = std::max(0, ceilPixels(c.xMax) - r.x);
+        r.h = std::max(0, ceilPixels(float(context.screenH) - c.yMin) - r.y);
         SDL_RenderSetClipRect(context.sdl, &r);
       } else {
         SDL_Rect full{0, 0, 1 << 20, context.screenH};

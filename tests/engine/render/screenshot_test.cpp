@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_system.h"
@@ -98,6 +99,31 @@ TEST(Screenshot, ReportsAPathItCannotWrite) {
   std::string error;
   EXPECT_FALSE(screen.render->screenshot("/proc/no/such/dir/shot.png", error));
   EXPECT_NE(error.find("shot.png"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Screenshot, RunawayTransformsDrawNothingRatherThanFail) {
+  testing::HeadlessScreen screen(64, 64);
+  Scene& scene = screen.scene();
+  scene.createObject("Main Camera").addBehaviour<Camera>();
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  for (Vec3 scale : {Vec3{nan, 1, 1}, Vec3{inf, inf, 1}, Vec3{-inf, 1, 1}, Vec3{0, 0, 0}}) {
+    GameObject& o = scene.createObject("odd");
+    o.transform().setLocalScale(scale);
+    o.addBehaviour<SpriteRenderer>(Sprite::load("square"));
+    o.addBehaviour<TextMesh>("7");
+  }
+  GameObject& lost = scene.createObject("lost");
+  lost.transform().setPosition({nan, nan, 0});
+  lost.addBehaviour<SpriteRenderer>(Sprite::load("square"));
+  screen.frame();
+  screen.render->drawFrame();
+  EXPECT_TRUE(screen.render->graphics().readView());
 }
 
 }  // namespace
