@@ -40,7 +40,9 @@ class ChainSearch {
  private:
   // IsIndexValid, and inside the board's table should G.rows have grown since it was made.
   bool inBoard(int row, int col) const;
-  bool occupied(int row, int col) const;
+  void clearMarks();
+  template <class Joins>
+  void walk(CellList& queue, Joins joins);
 
   const board::BubbleGrid& _grid;
   VisitedList& _visited;

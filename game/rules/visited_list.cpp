@@ -10,10 +10,16 @@ void VisitedList::ClearVisitedList() {
   if (_rows != board::G.rows || _cols != board::G.cols) {
     _rows = std::max(board::G.rows, 0);
     _cols = board::G.cols;
-    _marks.assign(static_cast<std::size_t>(_rows) * static_cast<std::size_t>(_cols), 0);
-    return;
+    _clear.assign(static_cast<std::size_t>(_rows + 2) * stride(), Blocked);
+    for (int row = 0; row < _rows; ++row)
+      std::fill_n(_clear.begin() + static_cast<std::ptrdiff_t>(at(board::Index(row, 0))), _cols, Free);
   }
-  std::fill(_marks.begin(), _marks.end(), std::uint8_t{0});
+  _cells = _clear;  // same size after the first time: a copy, no allocation
+}
+
+void VisitedList::blockFrom(int row) {
+  for (int r = std::max(row, 0); r < _rows; ++r)
+    std::fill_n(_cells.begin() + static_cast<std::ptrdiff_t>(at(board::Index(r, 0))), _cols, Blocked);
 }
 
 int GetMax_Cross(const VisitedList& visited) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
+#include <vector>
+
 #include "game/board/g.h"
+#include "game/board/misc.h"
 #include "game/rules/removal_list.h"
 #include "tests/game/rules/board_fixture.h"
 
@@ -160,6 +165,49 @@ TEST_F(ChainSearchTest, TheMarkGridFollowsGRows) {
   EXPECT_EQ(unlinked(), "");
   EXPECT_EQ(GetMax_Cross(visited), 11);
   EXPECT_EQ(chainAfterPark(12, 0, 2), "12,0 11,0 11,1 11,2 11,3 11,4 11,5 11,6 11,7 11,8 11,9");
+}
+
+// The hang search grows whole rows at a time; on boards full of winding paths it must still
+// find exactly what a plain walk from row 0 over the six neighbours finds.
+TEST_F(ChainSearchTest, TheHangSearchAgreesWithACellByCellWalk) {
+  std::mt19937 random(8);
+  constexpr int rows = 40;
+  for (int board = 0; board < 60; ++board) {
+    SetUp();
+    std::bernoulli_distribution occupied(0.45 + 0.005 * board);
+    fillFull(rows, [&](int, int) { return occupied(random) ? 1 : 0; });
+    for (int row = 0; row < rows; ++row)
+      for (int col = 0; col < 11; ++col)
+        if (grid->Get(row, col) != nullptr && grid->Get(row, col)->type() == BubbleType::None) grid->Remove(board::Index(row, col));
+
+    std::vector<bool> hangs(rows * 11);
+    std::deque<board::Index> queue;
+    for (int col = 0; col < 11; ++col)
+      if (grid->Get(0, col) != nullptr) queue.emplace_back(0, col), hangs[static_cast<std::size_t>(col)] = true;
+    int deepest = 0;
+    while (!queue.empty()) {
+      const board::Index at = queue.front();
+      queue.pop_front();
+      deepest = std::max(deepest, at.row);
+      for (const board::Index n : board::Misc::GetNeighbours(at)) {
+        if (n.row < 0 || n.row >= rows || n.col < 0 || n.col >= 11) continue;
+        const std::size_t i = static_cast<std::size_t>(n.row * 11 + n.col);
+        if (hangs[i] || grid->Get(n) == nullptr) continue;
+        hangs[i] = true;
+        queue.push_back(n);
+      }
+    }
+    CellList expected;
+    for (int row = 0; row < rows; ++row)
+      for (int col = 0; col < 11; ++col)
+        if (grid->Get(row, col) != nullptr && !hangs[static_cast<std::size_t>(row * 11 + col)]) expected.emplace_back(row, col);
+
+    EXPECT_EQ(unlinked(), cells(expected)) << "board " << board;
+    EXPECT_EQ(GetMax_Cross(visited), deepest) << "board " << board;
+    for (int row = 0; row < rows; ++row)
+      for (int col = 0; col < 11; ++col)
+        ASSERT_EQ(visited.marked(board::Index(row, col)), hangs[static_cast<std::size_t>(row * 11 + col)]) << row << "," << col;
+  }
 }
 
 }  // namespace
