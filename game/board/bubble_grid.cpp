@@ -18,6 +18,7 @@ void BubbleGrid::newTable() {
   _rows = G.rows + 1;
   _cols = G.cols;
   _grids.assign(static_cast<std::size_t>(_rows) * static_cast<std::size_t>(_cols), nullptr);
+  deepestBound_ = -1;
 }
 
 std::size_t BubbleGrid::at(int row, int col) const {
@@ -29,7 +30,10 @@ std::size_t BubbleGrid::at(int row, int col) const {
 
 Bubble* BubbleGrid::Get(int row, int col) const { return _grids[at(row, col)].get(); }
 
-void BubbleGrid::Set(int row, int col, Bubble* bubble) { _grids[at(row, col)] = bubble; }
+void BubbleGrid::Set(int row, int col, Bubble* bubble) {
+  _grids[at(row, col)] = bubble;
+  if (bubble != nullptr) deepestBound_ = std::max(deepestBound_, row);
+}
 
 void BubbleGrid::Reset() {
   newTable();
@@ -43,10 +47,11 @@ int BubbleGrid::Count() const {
 }
 
 int BubbleGrid::MaxRow() const {
-  for (int row = _rows - 1; row >= 0; --row)
+  // Emptied or destroyed cells only ever lower the true answer, so scanning from the bound is exact.
+  for (int row = deepestBound_; row >= 0; --row)
     for (int col = 0; col < _cols; ++col)
-      if (Get(row, col) != nullptr) return row;
-  return -1;
+      if (Get(row, col) != nullptr) return deepestBound_ = row;
+  return deepestBound_ = -1;
 }
 
 std::vector<BubbleType> BubbleGrid::GetAllUniqueTypes() const {

@@ -53,6 +53,9 @@ class BubbleGrid : public engine::Behaviour {
   std::vector<engine::Ref<Bubble>> _grids;
   int _rows = 0;
   int _cols = 0;
+  // No row below this one holds a bubble: raised by Set, lowered by MaxRow's own scans. The
+  // flight asks for MaxRow every step, and a scan of a 250-row table each time is too slow.
+  mutable int deepestBound_ = -1;
 };
 
 }  // namespace board

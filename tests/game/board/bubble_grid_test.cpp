@@ -75,6 +75,19 @@ TEST_F(BubbleGridTest, ADestroyedBubbleLeavesItsCellEmpty) {
   EXPECT_EQ(grid->Count(), 0);
 }
 
+TEST_F(BubbleGridTest, MaxRowFollowsDestroyedAndRefilledCells) {
+  put(1, 0, T::Color1);
+  Bubble& deep = put(9, 3, T::Color2);
+  EXPECT_EQ(grid->MaxRow(), 9);
+  engine::Destroy(deep.gameObject());
+  engine.frame(0.02f);
+  EXPECT_EQ(grid->MaxRow(), 1);
+  put(5, 5, T::Color3);
+  EXPECT_EQ(grid->MaxRow(), 5);
+  grid->Reset();
+  EXPECT_EQ(grid->MaxRow(), -1);
+}
+
 TEST_F(BubbleGridTest, ColourBandFollowsTheLevel) {
   // Deepest row 10; colours placed 0, 3, 4, 7 and 8 rows above it.
   put(10, 4, T::Color1);
