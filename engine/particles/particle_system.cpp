@@ -2,12 +2,15 @@
 #include "engine/particles/particle_system.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <cmath>
 #include <numbers>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/graphics.h"
+#include "engine/render/pixels.h"
 
 namespace engine {
 namespace {
@@ -18,24 +21,32 @@ std::uint64_t nextSeed() {
   return counter;
 }
 
-// The soft round dot particles are drawn with when they have no picture of their own.
-std::shared_ptr<const Picture> softDot() {
-  static std::shared_ptr<const Picture> dot = [] {
-    constexpr int n = 64;
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!s) return std::shared_ptr<const Picture>();
-    auto* px = static_cast<Uint32*>(s->pixels);
-    for (int y = 0; y < n; ++y) {
-      for (int x = 0; x < n; ++x) {
-        const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-        const float d = std::sqrt(dx * dx + dy * dy);
-        const float a = std::clamp((1 - d) * 2.5f, 0.0f, 1.0f);
-        px[y * (s->pitch / 4) + x] = Uint32(std::lround(a * a * 255)) << 24 | 0xFFFFFF;
-      }
+// The soft round dot particles are drawn with when they have no picture of their own, made at
+// each drawn size so it is copied 1:1 (the cheap path in the software renderer).
+std::shared_ptr<const Picture> softDot(int n) {
+  static std::map<int, std::shared_ptr<const Picture>> dots;
+  auto& dot = dots[n];
+  if (dot) return dot;
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!s) return nullptr;
+  auto* px = static_cast<Uint32*>(s->pixels);
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const float dx = (float(x) + 0.5f) / float(n) * 2 - 1, dy = (float(y) + 0.5f) / float(n) * 2 - 1;
+      const float a = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * 2.5f, 0.0f, 1.0f);
+      px[y * (s->pitch / 4) + x] = Uint32(std::lround(a * a * 255)) << 24 | 0xFFFFFF;
     }
-    return std::shared_ptr<const Picture>(Picture::fromSurface("particle dot", std::move(s)));
-  }();
+  }
+  dot = Picture::fromSurface("particle dot " + std::to_string(n), std::move(s));
   return dot;
+}
+
+// Particle sizes in whole pixels: exact when small, then steps of about 9%, so a shrinking
+// particle reuses a few textures.
+int sizeStep(float pixels) {
+  const int p = std::max(1, toPixels(pixels));
+  if (p <= 24) return p;
+  return std::min(kMaxRasterSide, int(std::lround(std::exp2(std::round(std::log2(double(p)) * 8) / 8))));
 }
 
 Color mix(Color a, Color b, float t) {
@@ -163,38 +174,59 @@ void ParticleSystem::draw(DrawContext& context) {
   if (particles_.empty()) return;
   if (!spriteLoaded_) {
     spriteLoaded_ = true;
-    sprite_ = settings.sprite.empty() ? Sprite(softDot()) : Sprite::load(settings.sprite);
-    if (!sprite_) sprite_ = Sprite(softDot());
+    if (!settings.sprite.empty()) sprite_ = Sprite::load(settings.sprite);
   }
-  if (!sprite_) return;
   const float ppu = context.view.pixelsPerUnit;
   const float scale = std::fabs(transform().lossyScale().x);
-  const int texSize = std::max(1, toPixels(std::max(settings.startSize, settings.endSize) * scale * ppu));
-  SDL_Texture* texture = context.graphics.textures().get(*sprite_.picture(), texSize, texSize);
-  if (texture == nullptr) return;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-
   const Vec2 shift = settings.worldSpace ? Vec2{} : transform().position().xy();
   const bool spinning = settings.spinMin != 0 || settings.spinMax != 0;
+  const Picture* own = sprite_ ? sprite_.picture() : nullptr;
+  auto pictureFor = [&](int step) -> const Picture* { return own != nullptr ? own : softDot(step).get(); };
+
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
+  SDL_Texture* batchTexture = nullptr;
+  auto flush = [&] {
+    if (!v.empty())
+      SDL_RenderGeometry(context.sdl, batchTexture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    v.clear();
+    idx.clear();
+  };
   for (const Particle& p : particles_) {
     const float t = p.age / p.lifetime;
-    const float half = lerp(settings.startSize, settings.endSize, t) * scale * ppu * 0.5f;
-    if (half < 0.25f) continue;
+    const float diameter = lerp(settings.startSize, settings.endSize, t) * scale * ppu;
+    if (!(diameter >= 0.5f)) continue;
     const Color c = mix(settings.startColor, settings.endColor, t);
     if (c.a <= 0) continue;
+    const int step = sizeStep(diameter);
+    const Picture* picture = pictureFor(step);
+    if (picture == nullptr) continue;
     const Vec2 center = context.view.toPixel(p.position + shift);
     if (!spinning) {
-      // Unturned particles are tinted copies: the software renderer blits those fast.
-      SDL_SetTextureColorMod(texture, byte(c.r), byte(c.g), byte(c.b));
-      SDL_SetTextureAlphaMod(texture, byte(c.a));
-      const SDL_FRect dst{std::round(center.x - half), std::round(center.y - half), std::round(2 * half),
-                          std::round(2 * half)};
-      SDL_RenderCopyF(context.sdl, texture, nullptr, &dst);
+      // Unturned particles are copies of a texture with their colour baked in, at their size:
+      // the plainest and fastest copy the software renderer has. Colours step coarsely so a
+      // fading particle reuses a few textures.
+      const std::uint32_t rgba = std::uint32_t(byte(c.r) >> 4) * 17 << 24 | std::uint32_t(byte(c.g) >> 4) * 17 << 16 |
+                                 std::uint32_t(byte(c.b) >> 4) * 17 << 8 | std::uint32_t(byte(c.a) >> 3) * 255 / 31;
+      SDL_Texture* t = context.graphics.textures().tinted(*picture, step, step, rgba);
+      if (t == nullptr) continue;
+      SDL_SetTextureColorMod(t, 255, 255, 255);
+      SDL_SetTextureAlphaMod(t, 255);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      const float half = float(step) / 2;
+      const SDL_FRect dst{std::round(center.x - half), std::round(center.y - half), float(step), float(step)};
+      SDL_RenderCopyF(context.sdl, t, nullptr, &dst);
       continue;
     }
+    SDL_Texture* texture = context.graphics.textures().get(*picture, step, step);
+    if (texture == nullptr) continue;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture != batchTexture) {
+      flush();
+      batchTexture = texture;
+    }
     const SDL_Color sc{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    const float half = diameter / 2;
     const float r = -p.rotation * std::numbers::pi_v<float> / 180.0f;
     const Vec2 ax{std::cos(r) * half, std::sin(r) * half};
     const Vec2 ay{-ax.y, ax.x};
@@ -204,8 +236,7 @@ void ParticleSystem::draw(DrawContext& context) {
     for (int k = 0; k < 4; ++k) v.push_back(SDL_Vertex{{corners[k].x, corners[k].y}, sc, uv[k]});
     for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
   }
-  if (!v.empty())
-    SDL_RenderGeometry(context.sdl, texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+  flush();
 }
 
 void finishEffect(GameObject& root) {

@@ -45,14 +45,14 @@ SDL_Texture* TextureCache::get(const Picture& picture, int w, int h) {
   if (SDL_Texture* near = borrow(picture, w)) return near;
   // Both sides follow the width's bucket so the aspect is kept.
   const int bw = bucket(w);
-  return make(picture, Key{picture.id(), bw, std::max(1, int(std::lround(double(h) * bw / w)))});
+  return make(picture, Key{picture.id(), bw, std::max(1, int(std::lround(double(h) * bw / w))), 0xFFFFFFFF});
 }
 
 SDL_Texture* TextureCache::borrow(const Picture& picture, int w) {
   // Up to a quarter bigger (drawn smaller) or a tenth smaller (drawn a little larger).
   Entry* best = nullptr;
   for (auto& [key, it] : entries_) {
-    if (key.id != picture.id() || key.w * 10 < w * 9 || key.w * 4 > w * 5) continue;
+    if (key.id != picture.id() || key.tint != 0xFFFFFFFF || key.w * 10 < w * 9 || key.w * 4 > w * 5) continue;
     if (best == nullptr || std::abs(key.w - w) < std::abs(best->key.w - w)) best = &*it;
   }
   if (best == nullptr) return nullptr;
@@ -61,9 +61,41 @@ SDL_Texture* TextureCache::borrow(const Picture& picture, int w) {
   return best->texture.get();
 }
 
+SDL_Texture* TextureCache::tinted(const Picture& picture, int w, int h, std::uint32_t rgba) {
+  const Key key{picture.id(), std::clamp(w, 1, kMaxRasterSide), std::clamp(h, 1, kMaxRasterSide), rgba};
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    order_.splice(order_.begin(), order_, it->second);
+    return it->second->texture.get();
+  }
+  SurfacePtr pixels = picture.rasterise(key.w, key.h);
+  if (!pixels) return nullptr;
+  if (pixels->w != key.w || pixels->h != key.h) {
+    // Bitmaps come at their own size: scale once here, not at every copy.
+    SurfacePtr sized(SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!sized) return nullptr;
+    SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(pixels.get(), nullptr, sized.get(), nullptr);
+    pixels = std::move(sized);
+  }
+  const Uint32 r = rgba >> 24, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF, a = rgba & 0xFF;
+  for (int y = 0; y < pixels->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+    for (int x = 0; x < pixels->w; ++x) {
+      const Uint32 p = row[x];
+      row[x] = ((p >> 24) * a / 255) << 24 | (((p >> 16) & 0xFF) * r / 255) << 16 |
+               (((p >> 8) & 0xFF) * g / 255) << 8 | ((p & 0xFF) * b / 255);
+    }
+  }
+  return store(key, std::move(pixels));
+}
+
 SDL_Texture* TextureCache::make(const Picture& picture, Key key) {
   SurfacePtr pixels = picture.rasterise(key.w, key.h);
   if (!pixels) return nullptr;
+  return store(key, std::move(pixels));
+}
+
+SDL_Texture* TextureCache::store(Key key, SurfacePtr pixels) {
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
   if (!texture) return nullptr;
   // Opaque pictures (backgrounds) are copied rather than blended: several times faster.

@@ -23,6 +23,10 @@ class TextureCache {
 
   // A texture for drawing `picture` at w x h pixels; null if the picture cannot be drawn.
   SDL_Texture* get(const Picture& picture, int w, int h);
+  // The picture at exactly w x h with its pixels multiplied by a colour (0xRRGGBBAA), so it
+  // draws with a plain blend: the software renderer's modulated blend is several times slower.
+  // For small, often repeated pictures (particles); the colour should come in coarse steps.
+  SDL_Texture* tinted(const Picture& picture, int w, int h, std::uint32_t rgba);
   // Marks the start of a frame's drawing.
   void newFrame();
   void clear();
@@ -39,12 +43,13 @@ class TextureCache {
   struct Key {
     std::uint64_t id;
     int w, h;
+    std::uint32_t tint = 0xFFFFFFFF;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     std::size_t operator()(const Key& k) const {
       return std::hash<std::uint64_t>()(k.id * 0x9E3779B97F4A7C15ull ^ (std::uint64_t(k.w) << 32) ^
-                                        std::uint64_t(k.h));
+                                        std::uint64_t(k.h) ^ (std::uint64_t(k.tint) << 16));
     }
   };
   struct Entry {
@@ -54,6 +59,7 @@ class TextureCache {
   };
   void evict();
   SDL_Texture* make(const Picture& picture, Key key);
+  SDL_Texture* store(Key key, SurfacePtr pixels);
   // The cached texture of this picture whose width is closest to w without being far below it.
   SDL_Texture* borrow(const Picture& picture, int w);
 
