@@ -51,39 +51,33 @@ bool ChainSearch::InNewChain(int row, int col, BubbleType kind) const {
   return bubble != nullptr && bubble->type() == kind;
 }
 
-// Both searches are the same breadth-first walk; `joins` says whether a free neighbour
-// is taken. A cell turned down is remembered as seen, so no cell is looked up twice.
-template <class Joins>
-void ChainSearch::walk(CellList& queue, Joins joins) {
-  std::uint8_t* cells = _visited.cells();
-  const std::size_t stride = _visited.stride();
-  const std::array<std::array<std::ptrdiff_t, 6>, 2> slots{slotSteps(kSteps[0], stride), slotSteps(kSteps[1], stride)};
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    const Index from = queue[head];
-    const int odd = from.row & 1;
-    const std::ptrdiff_t base = static_cast<std::ptrdiff_t>(_visited.at(from));
-    for (std::size_t i = 0; i < 6; ++i) {
-      std::uint8_t& cell = cells[base + slots[odd][i]];
-      if (cell != VisitedList::Free) continue;
-      const Index to(from.row + kSteps[odd][i].dRow, from.col + kSteps[odd][i].dCol);
-      if (!joins(_grid.Get(to))) {
-        cell = VisitedList::Seen;
-        continue;
-      }
-      cell = VisitedList::Marked;
-      queue.push_back(to);
-    }
-  }
-}
-
 void ChainSearch::GetChain(int row, int col, BubbleType kind, CellList& out) {
   clearMarks();
   out.clear();
   out.emplace_back(row, col);
-  if (!inBoard(row, col)) return;  // never from a park; nothing around it to look at
+  if (kind == BubbleType::None || !inBoard(row, col)) return;  // nothing can join
   _visited.mark(Index(row, col));
+  std::uint8_t* cells = _visited.cells();
+  const std::size_t stride = _visited.stride();
+  const std::array<std::array<std::ptrdiff_t, 6>, 2> slots{slotSteps(kSteps[0], stride), slotSteps(kSteps[1], stride)};
   // The result is the queue itself: cells leave a FIFO in the order they entered it.
-  walk(out, [kind](const board::Bubble* b) { return kind != BubbleType::None && b != nullptr && b->type() == kind; });
+  for (std::size_t head = 0; head < out.size(); ++head) {
+    const Index from = out[head];
+    const int odd = from.row & 1;
+    const std::ptrdiff_t base = static_cast<std::ptrdiff_t>(_visited.at(from));
+    for (std::size_t i = 0; i < 6; ++i) {
+      std::uint8_t& cell = cells[base + slots[odd][i]];
+      if (cell != VisitedList::Free) continue;  // marked, turned down, or off the board
+      const Index to(from.row + kSteps[odd][i].dRow, from.col + kSteps[odd][i].dCol);
+      const board::Bubble* bubble = _grid.Get(to);
+      if (bubble == nullptr || bubble->type() != kind) {
+        cell = VisitedList::Seen;  // the kind cannot change during the search: no second look
+        continue;
+      }
+      cell = VisitedList::Marked;
+      out.push_back(to);
+    }
+  }
 }
 
 bool ChainSearch::GetWithChain(int row, int col, CellList& out) {

@@ -41,8 +41,6 @@ class ChainSearch {
   // IsIndexValid, and inside the board's table should G.rows have grown since it was made.
   bool inBoard(int row, int col) const;
   void clearMarks();
-  template <class Joins>
-  void walk(CellList& queue, Joins joins);
 
   const board::BubbleGrid& _grid;
   VisitedList& _visited;
