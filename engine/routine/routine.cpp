@@ -55,30 +55,30 @@ void Routine::promise_type::unhandled_exception() {
   if (task != nullptr) task->failed = true;
 }
 
-void Wait::await_suspend(Routine::Handle h) const noexcept {
+namespace {
+
+// A wait of zero or less means the next frame; otherwise the wake time counts from when the
+// routine was resumed, not from the frame that notices it, so waits do not drift.
+void scheduleWait(Routine::Handle h, float seconds, detail::WakeKind kind) noexcept {
   detail::RoutineTask* task = h.promise().task;
   if (task == nullptr) return;
-  const Time& time = task->scheduler->time();
   if (seconds <= 0) {
     task->wake = detail::WakeKind::frame;
-    task->wakeFrame = time.frameCount() + 1;
+    task->wakeFrame = task->scheduler->time().frameCount() + 1;
   } else {
-    task->wake = detail::WakeKind::time;
-    task->wakeAt = task->resumedAt + seconds;
+    task->wake = kind;
+    task->wakeAt = (kind == detail::WakeKind::realtime ? task->realResumedAt : task->resumedAt) + seconds;
   }
 }
 
+}  // namespace
+
+void Wait::await_suspend(Routine::Handle h) const noexcept {
+  scheduleWait(h, seconds, detail::WakeKind::time);
+}
+
 void WaitRealtime::await_suspend(Routine::Handle h) const noexcept {
-  detail::RoutineTask* task = h.promise().task;
-  if (task == nullptr) return;
-  const Time& time = task->scheduler->time();
-  if (seconds <= 0) {
-    task->wake = detail::WakeKind::frame;
-    task->wakeFrame = time.frameCount() + 1;
-  } else {
-    task->wake = detail::WakeKind::realtime;
-    task->wakeAt = task->realResumedAt + seconds;
-  }
+  scheduleWait(h, seconds, detail::WakeKind::realtime);
 }
 
 void WaitFrames::await_suspend(Routine::Handle h) const noexcept {
