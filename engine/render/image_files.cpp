@@ -15,19 +15,13 @@ std::vector<std::filesystem::path>& extraRoots() {
 }  // namespace
 
 bool isSafeImageName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.back() == '/') return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    const std::string_view part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    for (char c : part) {
-      const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                      c == '_' || c == '-' || c == '.' || c == ' ';
-      if (!ok) return false;
-    }
-    start = end + 1;
+  // Path rules are the asset folder's; pictures also keep to plain characters, since their
+  // names end up in log lines and file names.
+  if (!assets::isValidName(name)) return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '-' || c == '.' || c == ' ' || c == '/';
+    if (!ok) return false;
   }
   return true;
 }
