@@ -36,6 +36,15 @@ struct LevelState {
   // Flight.
   engine::Ref<board::Bubble> collider_ball;  // last board bubble found in contact
   board::Index park_index;                   // rotating board: the cell chosen in flight
+
+  // Shooter queue.
+  engine::Ref<board::Bubble> _shooter;  // firing slot, then the flying and the parked bubble
+  engine::Ref<board::Bubble> _next;     // waiting slot
+  int bubble_tag = 0;                   // the kind a booster replaced, given back on cancel
+  bool isLineTouch = false;             // aiming is open
+  bool _fired = false;                  // a bubble is in flight
+  bool _firedJudge = false;
+  bool iswinorlose = false;  // the outcome is decided: no more loading
 };
 
 }  // namespace play
