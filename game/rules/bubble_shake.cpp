@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
 #include "game/board/bubble.h"
