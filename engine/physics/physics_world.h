@@ -98,8 +98,10 @@ class PhysicsWorld : public System {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactRecorder> recorder_;
   std::vector<std::unique_ptr<detail::PhysicsHost>> hosts_;
-  int velocityIterations_ = 8;
-  int positionIterations_ = 3;
+  // Fewer than Box2D's 8/3: the game's bodies are loose bubbles falling off the board or into pots,
+  // which need no stiff stacking, and a full board's fall stays inside the step budget.
+  int velocityIterations_ = 6;
+  int positionIterations_ = 2;
 };
 
 namespace physics {
