@@ -52,8 +52,12 @@ struct Frame {
       o.addBehaviour<engine::ParticleSystem>(s).setSortingOrder(20);
     }
     engine.frame(1.0f / 60);
-    render->drawFrame();  // warm the texture and text caches
-    SDL_RenderFlush(render->graphics().renderer());
+    // Warm the texture and text caches: pictures are rasterised at their exact size once they
+    // have been drawn at it two frames running, so the timed frames are the steady ones.
+    for (int i = 0; i < 2; ++i) {
+      render->drawFrame();
+      SDL_RenderFlush(render->graphics().renderer());
+    }
   }
   engine::Engine engine;
   engine::RenderSystem* render = nullptr;

@@ -76,6 +76,13 @@ Graphics::Graphics(bool videoStarted, SDL_Window* window, SDL_Surface* target, S
       options_(options),
       textures_(renderer),
       texts_(renderer, fonts_) {
+  SDL_RendererInfo info{};
+  if (target_) {
+    textures_.setTargetFormat(target_->format->format);
+  } else if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    if (format != SDL_PIXELFORMAT_UNKNOWN) textures_.setTargetFormat(format);
+  }
   refreshLayout();
 }
 

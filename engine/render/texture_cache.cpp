@@ -96,10 +96,15 @@ SDL_Texture* TextureCache::make(const Picture& picture, Key key) {
 }
 
 SDL_Texture* TextureCache::store(Key key, SurfacePtr pixels) {
+  const bool solid = opaque(pixels.get());
+  if (solid && targetFormat_ != pixels->format->format) {
+    // Alpha is all 255, so nothing is lost in the target's layout.
+    if (SurfacePtr same{SDL_ConvertSurfaceFormat(pixels.get(), targetFormat_, 0)}) pixels = std::move(same);
+  }
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
   if (!texture) return nullptr;
   // Opaque pictures (backgrounds) are copied rather than blended: several times faster.
-  SDL_SetTextureBlendMode(texture.get(), opaque(pixels.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture.get(), solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const std::size_t bytes = std::size_t(pixels->w) * std::size_t(pixels->h) * 4;
   order_.push_front(Entry{key, std::move(texture), bytes});
   entries_[key] = order_.begin();

@@ -27,6 +27,9 @@ class TextureCache {
   // draws with a plain blend: the software renderer's modulated blend is several times slower.
   // For small, often repeated pictures (particles); the colour should come in coarse steps.
   SDL_Texture* tinted(const Picture& picture, int w, int h, std::uint32_t rgba);
+  // The layout of the pixels drawn into. Opaque pictures are kept in it, so that drawing one
+  // unscaled is a plain row copy rather than a per-pixel conversion.
+  void setTargetFormat(Uint32 format) { targetFormat_ = format; }
   // Marks the start of a frame's drawing.
   void newFrame();
   void clear();
@@ -64,6 +67,7 @@ class TextureCache {
   SDL_Texture* borrow(const Picture& picture, int w);
 
   SDL_Renderer* renderer_;
+  Uint32 targetFormat_ = SDL_PIXELFORMAT_ARGB8888;
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::list<Entry> order_;  // most recent first
