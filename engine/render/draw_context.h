@@ -43,4 +43,10 @@ struct DrawContext {
 void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 sizePixels, float degrees,
                  Vec2 pivot, const Color& tint);
 
+// As drawTexture for an unturned, unflipped, untinted copy at the texture's own size, with the
+// texture's opaque middle copied from `core` and only the rim around it blended: the same pixels
+// for less work. False (nothing drawn) when the copy is not like that.
+bool drawTextureSplit(SDL_Renderer* r, SDL_Texture* texture, SDL_Texture* core, const SDL_Rect& coreRect,
+                      Vec2 pivotPixel, Vec2 sizePixels, float degrees, Vec2 pivot, const Color& tint);
+
 }  // namespace engine

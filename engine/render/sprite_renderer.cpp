@@ -41,9 +41,15 @@ void SpriteRenderer::draw(DrawContext& context) {
   if (flipY_) size.y = -size.y;
   const int w = toPixels(std::fabs(size.x)), h = toPixels(std::fabs(size.y));
   if (w < 1 || h < 1) return;
-  SDL_Texture* texture = context.graphics.textures().get(*sprite_.picture(), w, h);
-  drawTexture(context.sdl, texture, context.view.toPixel(transform().position().xy()), size,
-              transform().rotation(), pivot_, color_);
+  TextureCache& cache = context.graphics.textures();
+  SDL_Texture* texture = cache.get(*sprite_.picture(), w, h);
+  const Vec2 at = context.view.toPixel(transform().position().xy());
+  if (texture == nullptr) return;
+  if (const TextureCache::SolidCore* core = cache.solidCore(texture);
+      core != nullptr &&
+      drawTextureSplit(context.sdl, texture, core->texture, core->rect, at, size, transform().rotation(), pivot_, color_))
+    return;
+  drawTexture(context.sdl, texture, at, size, transform().rotation(), pivot_, color_);
 }
 
 }  // namespace engine
