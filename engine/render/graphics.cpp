@@ -110,7 +110,7 @@ void Graphics::setFullscreen(bool on) {
   refreshLayout();
 }
 
-void Graphics::beginDraw(Color background) {
+void Graphics::beginDraw(Color background, bool viewCovered) {
   SDL_Renderer* r = renderer_.get();
   SDL_RenderSetViewport(r, nullptr);
   SDL_RenderSetClipRect(r, nullptr);
@@ -125,7 +125,7 @@ void Graphics::beginDraw(Color background) {
     SDL_SetRenderDrawColor(r, ch(background.r), ch(background.g), ch(background.b), 255);
     const SDL_Rect view{v.x, v.y, v.w, v.h};
     SDL_RenderFillRect(r, &view);
-  } else {
+  } else if (!viewCovered) {
     SDL_SetRenderDrawColor(r, ch(background.r), ch(background.g), ch(background.b), 255);
     SDL_RenderClear(r);
   }

@@ -39,7 +39,8 @@ class Graphics {
   void setFullscreen(bool on);
 
   // Fills the view with the background, the bars around it black, and limits drawing to the view.
-  void beginDraw(Color background);
+  // With viewCovered (an opaque picture is about to fill the view) the view is left as it is.
+  void beginDraw(Color background, bool viewCovered = false);
   void present();
   // The pixels of the view as drawn so far (ARGB8888); null with an SDL error on failure.
   SurfacePtr readView() const;

@@ -100,7 +100,10 @@ void RenderSystem::render() {
 
 void RenderSystem::drawWorld() {
   Camera* camera = Camera::main();
-  if (camera == nullptr) return;
+  if (camera == nullptr) {
+    graphics_->beginDraw(Color{0, 0, 0, 1});
+    return;
+  }
   SDL_Renderer* r = graphics_->renderer();
   DrawContext context{*graphics_, r, camera->worldView()};
   const Bounds view = context.view.visible();
@@ -122,6 +125,9 @@ void RenderSystem::drawWorld() {
       return a.renderer->sortingOrder() < b.renderer->sortingOrder();
     return a.z > b.z;
   });
+  // Clearing under an opaque picture that fills the view (the background) is wasted work.
+  const bool covered = !items.empty() && items.front().renderer->coversView(context);
+  graphics_->beginDraw(camera->backgroundColor(), covered);
   for (const Item& item : items) {
     try {
       item.renderer->draw(context);
@@ -133,8 +139,6 @@ void RenderSystem::drawWorld() {
 
 void RenderSystem::drawFrame() {
   graphics_->textures().newFrame();
-  Camera* camera = Camera::main();
-  graphics_->beginDraw(camera != nullptr ? camera->backgroundColor() : Color{0, 0, 0, 1});
   drawWorld();
   UiDrawContext ui{*graphics_, graphics_->renderer(), graphics_->screenHeight()};
   ui_.draw(ui, engine_.scenes());

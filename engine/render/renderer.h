@@ -23,6 +23,9 @@ class Renderer : public Behaviour {
   // World rectangle this renderer covers now; none when it has nothing to show.
   virtual std::optional<Bounds> bounds() const = 0;
   virtual void draw(DrawContext& context) = 0;
+  // Whether drawing now would paint every pixel of the view opaquely (so the clear before it
+  // can be skipped). No side effects; false when unsure.
+  virtual bool coversView(const DrawContext&) const { return false; }
 
  private:
   friend class VisibilityTracker;

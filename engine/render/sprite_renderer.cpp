@@ -32,6 +32,27 @@ std::optional<Bounds> SpriteRenderer::bounds() const {
   return rotatedBounds(transform().position().xy(), size, pivot_, transform().rotation());
 }
 
+bool SpriteRenderer::coversView(const DrawContext& context) const {
+  if (!sprite_ || color_.a < 1 || flipX_ || flipY_ || std::fabs(std::fmod(transform().rotation(), 360.0f)) >= 0.01f)
+    return false;
+  const Vec3 scale = transform().lossyScale();
+  const Vec2 size{sprite_.size().x * scale.x * context.view.pixelsPerUnit,
+                  sprite_.size().y * scale.y * context.view.pixelsPerUnit};
+  if (!(size.x > 0 && size.y > 0)) return false;
+  const int w = toPixels(size.x), h = toPixels(size.y);
+  SDL_Texture* texture = context.graphics.textures().peek(*sprite_.picture(), w, h);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  int tw = 0, th = 0;
+  if (texture == nullptr || SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE ||
+      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)
+    return false;
+  // Where drawTexture puts an unrotated copy.
+  const Vec2 at = context.view.toPixel(transform().position().xy());
+  const float x = std::round(at.x - pivot_.x * size.x), y = std::round(at.y - (1 - pivot_.y) * size.y);
+  return x <= 0 && y <= 0 && x + std::round(size.x) >= float(context.view.screenW) &&
+         y + std::round(size.y) >= float(context.view.screenH);
+}
+
 void SpriteRenderer::draw(DrawContext& context) {
   if (!sprite_ || color_.a <= 0) return;
   const Vec3 scale = transform().lossyScale();

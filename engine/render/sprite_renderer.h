@@ -29,6 +29,7 @@ class SpriteRenderer : public Renderer {
 
   std::optional<Bounds> bounds() const override;
   void draw(DrawContext& context) override;
+  bool coversView(const DrawContext& context) const override;
 
  private:
   Sprite sprite_;

@@ -48,6 +48,14 @@ SDL_Texture* TextureCache::get(const Picture& picture, int w, int h) {
   return make(picture, Key{picture.id(), bw, std::max(1, int(std::lround(double(h) * bw / w))), 0xFFFFFFFF});
 }
 
+SDL_Texture* TextureCache::peek(const Picture& picture, int w, int h) const {
+  w = std::clamp(w, 1, kMaxRasterSide);
+  h = std::clamp(h, 1, kMaxRasterSide);
+  const Key exact{picture.id(), picture.isVector() ? w : 0, picture.isVector() ? h : 0};
+  auto it = entries_.find(exact);
+  return it != entries_.end() ? it->second->texture.get() : nullptr;
+}
+
 SDL_Texture* TextureCache::borrow(const Picture& picture, int w) {
   // Up to a quarter bigger (drawn smaller) or a tenth smaller (drawn a little larger).
   Entry* best = nullptr;

@@ -38,6 +38,8 @@ class TextureCache {
   };
   // Null when the texture has no core worth splitting off (or is not this cache's).
   const SolidCore* solidCore(SDL_Texture* texture) const;
+  // The texture get() would give for exactly w x h if it already has one; nothing is changed.
+  SDL_Texture* peek(const Picture& picture, int w, int h) const;
   // Marks the start of a frame's drawing.
   void newFrame();
   void clear();
