@@ -10,6 +10,7 @@
 #include "game/board/bubble.h"
 #include "game/board/commondata.h"
 #include "game/board/g.h"
+#include "tests/support/scripted_random.h"
 
 namespace board {
 namespace {
@@ -159,21 +160,7 @@ TEST_F(BubbleGridTest, ResetClearsBallsAndOnTheRotatingBoardTheMonster) {
   }
 }
 
-// Hands out scripted indices for the integer range.
-class ScriptedRandom : public engine::Random {
- public:
-  std::deque<int> picks;
-  int calls = 0;
-  int range(int min, int max) override {
-    ++calls;
-    const int v = picks.empty() ? min : picks.front();
-    if (!picks.empty()) picks.pop_front();
-    EXPECT_GE(v, min);
-    EXPECT_LT(v, max);
-    return v;
-  }
-  float range(float min, float) override { return min; }
-};
+using testsupport::ScriptedRandom;
 
 class RandomColour : public testing::Test {
  protected:
@@ -195,17 +182,17 @@ TEST_F(RandomColour, EmptyAndSingleLists) {
   EXPECT_EQ(Bubble::GetRandomColorFromList({T::Color2}), T::Color2);
   EXPECT_EQ(Bubble::_lastOne, T::Color4);  // memory untouched
   EXPECT_EQ(Bubble::_lastTwo, T::Color5);
-  EXPECT_EQ(scripted->calls, 0);
+  EXPECT_EQ(scripted->intRanges.size(), 0u);
 }
 
 TEST_F(RandomColour, AfterTwoOfAColourTheOtherComes) {
   Bubble::_lastOne = Bubble::_lastTwo = T::Color1;
-  scripted->picks = {0, 0, 0, 1};
+  scripted->draws = {0, 0, 0, 1};
   EXPECT_EQ(Bubble::GetRandomColorFromList({T::Color1, T::Color2}), T::Color2);
-  EXPECT_EQ(scripted->calls, 4);
+  EXPECT_EQ(scripted->intRanges.size(), 4u);
   EXPECT_EQ(Bubble::_lastTwo, T::Color1);
   EXPECT_EQ(Bubble::_lastOne, T::Color2);
-  scripted->picks = {0};
+  scripted->draws = {0};
   EXPECT_EQ(Bubble::GetRandomColorFromList({T::Color1, T::Color2}), T::Color1);  // A, B, A is fine
 }
 

@@ -10,22 +10,15 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/game/board/fake_host.h"
+#include "tests/support/scripted_random.h"
 
 namespace board {
 namespace {
 
 using T = BubbleType;
 
-// Hands out the low end of every range, so positions and pushes are known.
-class LowRandom : public engine::Random {
- public:
-  std::vector<std::pair<int, int>> intRanges;
-  int range(int min, int max) override {
-    intRanges.emplace_back(min, max);
-    return min;
-  }
-  float range(float min, float) override { return min; }
-};
+// An empty script hands out the low end of every range, so positions and pushes are known.
+using LowRandom = testsupport::ScriptedRandom;
 
 class BubbleTest : public testing::Test {
  protected:

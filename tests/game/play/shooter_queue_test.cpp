@@ -11,6 +11,7 @@
 #include "engine/time/random.h"
 #include "game/board/commondata.h"
 #include "game/board/g.h"
+#include "tests/support/scripted_random.h"
 
 namespace play {
 namespace {
@@ -19,20 +20,7 @@ using board::BubbleType;
 using board::Commondata;
 using T = BubbleType;
 
-// Draws come from a script; an empty script draws the low end.
-class ScriptedRandom : public engine::Random {
- public:
-  std::deque<int> draws;
-  int range(int min, int max) override {
-    if (draws.empty()) return min;
-    const int d = draws.front();
-    draws.pop_front();
-    EXPECT_GE(d, min);
-    EXPECT_LT(d, max);
-    return d;
-  }
-  using engine::Random::range;
-};
+using testsupport::ScriptedRandom;
 
 // Slots as kinds; a None request becomes the first board colour, or Color1 on an empty list,
 // as the bubble factory does.
