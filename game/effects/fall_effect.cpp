@@ -1,0 +1,36 @@
+#include "game/effects/fall_effect.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "game/board/g.h"
+
+namespace effects {
+
+void FallEffect::start() {
+  engine::Rigidbody& body = engine::ensureRigidbody(gameObject());
+  rigid = &body;
+  body.setKinematic(false);
+  body.setGravityScale(60);
+  body.setFreezeRotation(false);
+  const int push = engine().random().range(-500, 500);
+  body.setVelocity(body.velocity() + engine::Vec2(static_cast<float>(push), 0));
+  engine::ensureCircleCollider(gameObject());
+}
+
+void FallEffect::update() {
+  // Below the screen is judged against the view of the main camera: once the bubble's top edge
+  // (its centre plus a bubble radius, scaled) is under the view's bottom it can never be seen
+  // again, since it only falls faster. Without a camera nothing is on screen to leave.
+  const engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr || gameObject().isDestroyed()) return;
+  const float top = transform().position().y + board::G.radius * std::abs(transform().lossyScale().y);
+  if (top < camera->viewBounds().min.y) engine::Destroy(gameObject());
+}
+
+}  // namespace effects

@@ -1,0 +1,259 @@
+#include "game/rules/shot_resolver.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/templates.h"
+#include "engine/core/transform.h"
+#include "engine/particles/particle_system.h"
+#include "engine/tween/tweens.h"
+#include "game/audio/audio_manager.h"
+#include "game/board/bubble.h"
+#include "game/board/bubble_grid.h"
+#include "game/board/commondata.h"
+#include "game/board/g.h"
+#include "game/board/misc.h"
+#include "game/effects/fall_effect.h"
+#include "game/play/level_state.h"
+#include "game/progress/game_data_manager.h"
+#include "game/rules/board_scroll.h"
+#include "game/rules/bubble_shake.h"
+#include "game/rules/chain_search.h"
+#include "game/rules/removal_list.h"
+
+namespace rules {
+
+using board::BubbleType;
+using board::Commondata;
+using board::G;
+
+ShotResolver::ShotResolver(play::LevelState& level, ScrollState& scroll, ResolveState& state,
+                           const play::PlayClips& clips, engine::Behaviour& owner)
+    : _level(level), _scroll(scroll), _state(state), _clips(clips), _owner(owner) {}
+
+void ShotResolver::resolvePark(board::Index idx, engine::Vec3 flightPosition) {
+  (void)flightPosition;  // the special shooter kinds act at the flight's end point
+  // Until the special bubbles are wired in, no shooter kind takes the shot and the board
+  // specials next to the cell do nothing: CheckShootBull is false, CheckFixedBull and
+  // CheckFixedSpecialBull are skipped.
+  if (_level._shooter) OnChain(idx.row, idx.col);
+  OnUnlink(idx.row, idx.col);
+}
+
+void ShotResolver::playSound(const play::Clip& clip) const {
+  if (audio::AudioManager* manager = audio::AudioManager::Instance()) manager->PlaySound(clip);
+}
+
+effects::MonsterAnimMashineController* ShotResolver::monster() {
+  monsterManager = _owner.engine().scenes().find("monster");
+  monsterController = monsterManager ? monsterManager->getBehaviour<effects::MonsterAnimMashineController>() : nullptr;
+  return monsterController.get();
+}
+
+void ShotResolver::OnChain(int row, int col) {
+  board::Bubble* shooter = _level._shooter.get();
+  if (shooter == nullptr || _level._grid == nullptr) return;
+  ChainSearch(*_level._grid, _visited).GetChain(row, col, shooter->type(), _group);
+  const bool monsterMode = Commondata.current_game_type == 4 || Commondata.current_game_type == 5;
+
+  if (_group.size() < 3) {
+    if (monsterMode && Commondata.Combo_number > 2)
+      if (auto* controller = monster()) controller->happy();
+    Commondata.Combo_number = 0;
+    BullShake(*_level._grid, {row, col}, _level._boundRect);
+    playSound(_clips.stickClip);
+    return;
+  }
+
+  ++Commondata.Combo_number;
+  if (Commondata.Combo_number == 5) {
+    if (Commondata.level_number > 2) {
+      Commondata.Combo_RewardBull = 1;
+      if (auto* data = progress::GameDataManager::Instance()) data->setBatterNumber();
+    }
+    Commondata.Combo_number = 0;
+    if (monsterMode)
+      if (auto* controller = monster()) controller->scare();
+  }
+  if (Commondata.Combo_number == 3) playSound(_clips.cool);
+  if (Commondata.Combo_number == 4) playSound(_clips.good);
+  // CheckbundleBull for each cell of the group comes with the special bubbles.
+  RemoveBubbles(_group, RemoveType::ChainRemoval);
+}
+
+void ShotResolver::OnUnlink(int /*row*/, int /*col*/) {
+  if (_level._grid == nullptr) return;
+  if (Commondata.current_game_type == 4 && _unlinkedSearch)
+    _unlinkedSearch(_unlinked);
+  else
+    ChainSearch(*_level._grid, _visited).GetUnlinked(_unlinked);
+  // Called for an empty result too: that recounts goal type 2.
+  RemoveBubbles(_unlinked, RemoveType::UnlinkRemoval);
+}
+
+void ShotResolver::RemoveBubbles(const CellList& list, RemoveType reason) {
+  if (_level._grid == nullptr) return;
+  updataWinNumber(list);
+  const std::size_t n = list.size();
+  const play::Clip* booms[] = {&_clips.boom0, &_clips.boom1, &_clips.boom2, &_clips.boom3};
+  const play::Clip& boom = *booms[popSoundIndex(n)];
+
+  const std::size_t removed = walkRemovals(*_level._grid, list, [&](std::size_t i, board::Index cell, board::Bubble& bubble) {
+    const engine::Vec3 position = bubble.transform().position();
+    if (_state.isCleanBall && i + 1 == n) {
+      _state.isCleanBall = false;
+      _state.cleanEffect = position;
+      _owner.startRoutine(createCleanEffect(popDelay(i)));
+    }
+    if (bubble.type() == BubbleType::Color51) {
+      rescueAnimal(bubble.gameObject());
+      return;
+    }
+    if (Commondata.current_game_type == 2 && cell.row == 0) flyDogbone(position);
+    if (reason == RemoveType::UnlinkRemoval) {
+      if (bubble.gameObject().getBehaviour<effects::FallEffect>() == nullptr)
+        bubble.gameObject().addBehaviour<effects::FallEffect>();
+    } else {
+      bubble.BeginRemove(popDelay(i), boom);
+    }
+    const int combo = std::clamp(Commondata.Combo_number, 0, static_cast<int>(G.destroy_fraction.size()) - 1);
+    Commondata.current_Fraction += G.destroy_fraction[static_cast<std::size_t>(combo)];
+  });
+
+  // The walk stopped on an empty last entry (a repeat): the clean ball still ends the removal,
+  // at that cell's centre, rather than waiting for some later shot.
+  if (_state.isCleanBall && n > 0 && removed + 1 == n) {
+    _state.isCleanBall = false;
+    _state.cleanEffect = board::Misc::IndexToPosition(_level._boundRect, list.back(), 0);
+    _owner.startRoutine(createCleanEffect(popDelay(n - 1)));
+  }
+}
+
+void ShotResolver::rescueAnimal(engine::GameObject& bubble) {
+  bubble.transform().setLocalScale({0, 0, 0});
+  engine::Engine& engine = _owner.engine();
+  engine::GameObject* ani = engine.templates().instantiate(_state.SavaAnimation, bubble.transform().position(),
+                                                            bubble.transform().rotation(), nullptr);
+  _state.saveAni = ani;
+  if (ani != nullptr) {
+    _state.path_savedog = {engine::Vec3(0, 0, 0), _state.saveEnd};
+    engine.tweens().moveTo(*ani, {.time = 2, .easetype = "easeInOutSine", .path = _state.path_savedog,
+                                  .orienttopath = false});
+    engine.tweens().scaleTo(*ani, {.scale = engine::Vec3(1.5f, 1.5f, 1.5f), .time = 1.2f,
+                                   .easetype = "easeInOutSine", .oncomplete = "completeAnimation"});
+    engine.tweens().scaleTo(*ani, {.scale = engine::Vec3(0.1f, 0.1f, 0.1f), .time = 0.5f, .delay = 1.5f,
+                                   .easetype = "easeInOutSine", .oncomplete = "completeAnimation"});
+  }
+  engine::Destroy(bubble);
+  _owner.startRoutine(BallComeplete(2));
+}
+
+void ShotResolver::flyDogbone(engine::Vec3 from) {
+  engine::Engine& engine = _owner.engine();
+  engine::GameObject* bone = engine.templates().instantiate(_state.SavaAnimation_dogbone, from);
+  if (bone != nullptr) {
+    bone->setActive(true);
+    bone->transform().setPosition({from.x, from.y, -7});
+    engine.tweens().moveTo(*bone, {.x = _state.saveEnd.x, .y = _state.saveEnd.y, .time = 1.5f,
+                                   .easetype = "easeInOutSine", .oncomplete = "complete"});
+    engine.tweens().scaleTo(*bone, {.scale = engine::Vec3(0.1f, 0.1f, 0.1f), .time = 0.5f, .delay = 1.0f,
+                                    .easetype = "easeInOutSine"});
+  }
+  _owner.startRoutine(BallComeplete(1.5f));
+}
+
+void ShotResolver::updataWinNumber(const CellList& list) {
+  if (_level._grid == nullptr) return;
+  switch (Commondata.current_game_type) {
+    case 2:
+      _state.Target_current_number = emptyTopCells(*_level._grid);
+      break;
+    case 3:
+    case 4: {
+      const bool animals = Commondata.current_game_type == 3;
+      const int found =
+          countRemovedOfKind(*_level._grid, list, animals ? BubbleType::Color51 : BubbleType::Color53);
+      for (int k = 0; k < found; ++k) {
+        ++_state.Target_current_number;
+        playSound(animals ? _clips.savedog : _clips.dropMonster);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+int ShotResolver::getTargetCurNum() const { return _state.Target_current_number; }
+
+void ShotResolver::AddBullBoomEffect(BubbleType kind, float x, float y, float z) {
+  const int k = static_cast<int>(kind);
+  if ((k >= 1 && k <= 6) || k == 31 || k == 51 || k == 52) {
+    createEffect(G.effect_boom2, x, y, z);
+    return;
+  }
+  if (k >= 21 && k <= 26) {
+    playSound(_clips.boom_covering);
+    createEffect(G.effect_Cover, x, y, z);
+    return;
+  }
+  struct Special {
+    int effect;
+    const play::Clip play::PlayClips::*sound;
+  };
+  static constexpr Special specials[] = {
+      {G.effect_boom2, &play::PlayClips::boom_vortext},                 // 32
+      {G.effect_changeColorBull, &play::PlayClips::boom_turncolor},     // 33
+      {G.effect_boom3, &play::PlayClips::boom_blast},                   // 34
+      {G.effect_Lightning, &play::PlayClips::boom_transverse},          // 35
+      {G.effect_addBull, &play::PlayClips::boom_bubbleball},            // 36
+      {G.effect_binboom, &play::PlayClips::boom_ice},                   // 37
+      {G.effect_xueboom, &play::PlayClips::boom_snow},                  // 38
+      {G.effect_zengjiabushuboom, &play::PlayClips::boom_zengjia},      // 39
+      {G.effect_jianshaobushuboom, &play::PlayClips::boom_jianshao},    // 40
+  };
+  if (k >= 32 && k <= 40) {
+    const Special& special = specials[k - 32];
+    createEffect(special.effect, x, y, z);
+    playSound(_clips.*special.sound);
+  }
+}
+
+void ShotResolver::createEffect(int index, float x, float y, float z) {
+  // A list shorter than the index, or a blank entry, is an effect the scene does not have.
+  if (index < 0 || index >= static_cast<int>(_state.ParticleExamples.size())) return;
+  const std::string& name = _state.ParticleExamples[static_cast<std::size_t>(index)];
+  if (name.empty()) return;
+  engine::GameObject* effect = _owner.engine().templates().instantiate(name, {x, y, z});
+  if (effect == nullptr) return;
+  effect->setActive(true);
+  // Looping emitters end after their cycle and the effect goes once its particles are gone.
+  if (!effect->getBehavioursInChildren<engine::ParticleSystem>(true).empty()) engine::finishEffect(*effect);
+  effect->transform().setPosition({x, y, z});
+  _state.onScreenParticles.emplace_back(effect);
+}
+
+engine::Routine ShotResolver::createCleanEffect(float t) {
+  co_await engine::Wait(t);
+  const engine::Vec3 at = _state.cleanEffect;
+  createEffect(G.effect_cleanBallEffect, at.x, at.y, at.z);
+  playSound(_clips.boom_blast);
+}
+
+engine::Routine ShotResolver::BallComeplete(float t) {
+  co_await engine::Wait(t);
+  playSound(_clips.targetPoint);
+}
+
+engine::Routine ShotResolver::CheckForDeletedParticles() {
+  for (;;) {
+    co_await engine::Wait(5);
+    auto& list = _state.onScreenParticles;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const engine::Ref<engine::GameObject>& effect) { return !effect; }),
+               list.end());
+  }
+}
+
+}  // namespace rules

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/vec.h"
+#include "engine/routine/routine.h"
+#include "game/board/bubble_type.h"
+#include "game/board/index.h"
+#include "game/effects/monster_anim_mashine_controller.h"
+#include "game/play/play_clips.h"
+#include "game/rules/cell_list.h"
+#include "game/rules/visited_list.h"
+
+namespace engine {
+class GameObject;
+}
+namespace play {
+struct LevelState;
+}
+
+namespace rules {
+
+struct ScrollState;
+
+// Why bubbles leave the board: a bursting group pops, what no longer hangs falls.
+enum class RemoveType { ChainRemoval = 0, UnlinkRemoval = 1, OtherRemoval = 2 };
+
+// The controller's resolution fields, for one level attempt. The level start zeroes
+// Target_current_number and isCleanBall.
+struct ResolveState {
+  int Target_current_number = 0;  // goal progress: empty top cells, animals saved, cores dropped
+  bool isCleanBall = false;       // the next removal ends with the clean effect
+  engine::Vec3 cleanEffect, saveEnd;
+  engine::Ref<engine::GameObject> saveAni;  // the last rescue animation
+  std::vector<engine::Vec3> path_savedog = std::vector<engine::Vec3>(2);
+  std::vector<engine::Ref<engine::GameObject>> onScreenParticles;
+  std::vector<std::string> ParticleExamples;  // effect template names; index = G effect constant
+  std::string SavaAnimation = "SavaAnimation", SavaAnimation_dogbone = "SavaAnimation_dogbone";
+};
+
+// What happens once a shot has parked: the group burst and the combo, the falls, the score per
+// removed bubble, the goal counters, the burst effects and their bookkeeping. Timed sequences
+// run on `owner` (the board controller) and end with it; the resolver must live as long.
+class ShotResolver {
+ public:
+  ShotResolver(play::LevelState& level, ScrollState& scroll, ResolveState& state, const play::PlayClips& clips,
+               engine::Behaviour& owner);
+
+  // After ParkBubble stored the shooter at idx: CheckShootBull; unless it took the shot or the
+  // shooter is gone: OnChain, CheckFixedBull, CheckFixedSpecialBull; then OnUnlink always.
+  void resolvePark(board::Index idx, engine::Vec3 flightPosition);
+
+  // The group of the shooter's kind at the parked cell: a miss shakes, a hit bursts and counts.
+  void OnChain(int row, int col);
+  // Everything no longer hanging from row 0 falls (the arguments are not used).
+  void OnUnlink(int row, int col);
+  // The one way bubbles leave the board. Stops at the first entry whose cell is already empty.
+  void RemoveBubbles(const CellList& list, RemoveType reason);
+  // The goal counter for a removal of `list`, read before anything leaves.
+  void updataWinNumber(const CellList& list);
+  int getTargetCurNum() const;
+
+  // Burst effect and sound of a kind at a world point.
+  void AddBullBoomEffect(board::BubbleType kind, float x, float y, float z);
+  // An instance of effect template `index`; a looping one ends by itself.
+  void createEffect(int index, float x, float y, float z);
+  engine::Routine createCleanEffect(float t);
+  engine::Routine BallComeplete(float t);
+  // Every 5 s drops the destroyed effects from onScreenParticles; the owner starts it once.
+  engine::Routine CheckForDeletedParticles();
+
+  // The rotating board's own hang search replaces GetUnlinked in goal type 4.
+  void setUnlinkedSearch(std::function<void(CellList&)> search) { _unlinkedSearch = std::move(search); }
+
+  // The mark grid of the searches; after OnUnlink it holds the hanging bubbles (the scroll reads it).
+  VisitedList& visited() { return _visited; }
+  const VisitedList& visited() const { return _visited; }
+
+ private:
+  effects::MonsterAnimMashineController* monster();
+  void playSound(const play::Clip& clip) const;
+  void rescueAnimal(engine::GameObject& bubble);
+  void flyDogbone(engine::Vec3 from);
+
+  play::LevelState& _level;
+  ScrollState& _scroll;
+  ResolveState& _state;
+  const play::PlayClips& _clips;
+  engine::Behaviour& _owner;
+  VisitedList _visited;
+  CellList _group;     // scratch lists, capacity kept between shots
+  CellList _unlinked;
+  std::function<void(CellList&)> _unlinkedSearch;
+  engine::Ref<engine::GameObject> monsterManager;
+  engine::Ref<effects::MonsterAnimMashineController> monsterController;
+};
+
+}  // namespace rules
