@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,13 @@ class BubbleManager : public engine::Behaviour,
   bool isFingerTouch = false;
   bool isCancleTouch = false;  // a touch began; clear the line once no finger is down
 
+  // ---- rules that plug in later; empty means nothing happens at that point
+  std::function<void()> WinOrLose;  // the goal check, each fixed step between shots
+  // The rotating board's turn after a park (shooting point, parked position) and its reset at
+  // a level build.
+  std::function<void(engine::Vec3, engine::Vec3)> RoundedRotate;
+  std::function<void()> RoundedReset;
+
   // ---- what the console and tests read
   LevelState& state();
   const LevelState& state() const;
@@ -135,6 +143,11 @@ class BubbleManager : public engine::Behaviour,
   int targetCurrentNumber() const override;
 
  private:
+  friend class LevelStart;
+  friend class AimLine;
+  friend class AimInput;
+  friend class Shot;
+
   // ShooterScene
   int boardCount() const override;
   std::vector<board::BubbleType> boardColours() const override;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/vec.h"
+#include "game/board/bubble_type.h"
+
+namespace engine {
+class GameObject;
+}
+namespace board {
+class Bubble;
+}
+
+namespace play {
+
+class BubbleManager;
+class ControllerParts;
+
+// The start of the play scene and of each level attempt: the panels, the background, the effect
+// list, the per-attempt reset, the level files, the field, the board build and the hand-over to
+// the opening scroll and the character's opening.
+class LevelStart {
+ public:
+  LevelStart(BubbleManager& owner, ControllerParts& parts) : owner_(owner), parts_(parts) {}
+
+  void playBgAndMusic();
+  void InitPanel();
+  void initEffect();
+  void initData();
+  void initTopNum();
+  void LoadNextLevel();
+  board::Bubble* GetOneBubbleAtPosition(engine::Vec3 position, board::BubbleType type);
+  void setStarImage(int tag, bool var);
+  void playbgMusic();
+  void ResetSquare();
+  engine::GameObject* GetSquare(int row, int col) const;
+
+  // Background template of a level: "Prefabs/BG1" to "Prefabs/BG4".
+  static std::string backgroundFor(int level);
+
+ private:
+  int buildBoard();
+  void showGoalIcons(int type);
+  void showLoadError(const std::string& problem);
+  void leavePlay();
+
+  BubbleManager& owner_;
+  ControllerParts& parts_;
+};
+
+}  // namespace play
