@@ -1,0 +1,144 @@
+// The console commands that need nothing of the game: the clock, scenes, raw input, buttons,
+// saved settings and pictures.
+#include <climits>
+#include <filesystem>
+
+#include "automation/commands.h"
+#include "engine/render/render_system.h"
+#include "engine/store/store_system.h"
+#include "engine/ui/button.h"
+
+namespace automation {
+
+namespace {
+
+// A scene load takes effect at the end of a frame; an async one may take a few.
+constexpr long long kSceneLoadFrames = 600;
+
+Json seed(Session& s, const Words& w) {
+  w.expectCount(1, 1);
+  const std::uint64_t value = w.unsignedInteger(0, "seed");
+  s.engine.random().seed(value);
+  Json a = okAnswer();
+  a["seed"] = value;
+  return a;
+}
+
+Json frames(Session& s, const Words& w) {
+  w.expectCount(1, 1);
+  // Up to an hour of game time in one command.
+  const long long n = w.integer(0, "frame count", 0, 60LL * 60 * 60);
+  Json a = okAnswer();
+  a["frames"] = s.frames(n);
+  a["time"] = rounded(s.engine.time().time());
+  return a;
+}
+
+Json scene(Session& s, const Words& w) {
+  w.expectCount(1, 1);
+  const std::string& name = w.text(0, "scene name");
+  if (!s.engine.scenes().hasScene(name)) throw CommandError("unknown scene '" + name + "'");
+  s.engine.scenes().loadScene(name);
+  long long run = 0;
+  while (s.engine.scenes().loadPending() && run < kSceneLoadFrames && !s.engine.quitRequested()) run += s.frames(1);
+  if (s.engine.scenes().active().name() != name) throw CommandError("scene '" + name + "' did not load");
+  s.fingerDown = false;
+  Json a = okAnswer();
+  a["scene"] = name;
+  return a;
+}
+
+Json touch(Session& s, const Words& w) {
+  w.expectCount(3, 3);
+  const std::string& phaseName = w.text(0, "phase");
+  engine::TouchPhase phase;
+  if (phaseName == "began") {
+    phase = engine::TouchPhase::Began;
+  } else if (phaseName == "moved") {
+    phase = engine::TouchPhase::Moved;
+  } else if (phaseName == "ended") {
+    phase = engine::TouchPhase::Ended;
+  } else {
+    throw CommandError("unknown touch phase '" + phaseName + "' (began, moved or ended)");
+  }
+  const float x = w.number(1, "x");
+  const float y = w.number(2, "y");
+  s.input().injectTouch(phase, x, y);
+  s.fingerDown = phase != engine::TouchPhase::Ended;
+  s.fingerAt = {x, y};
+  return okAnswer();
+}
+
+Json key(Session& s, const Words& w) {
+  w.expectCount(1, 1);
+  const std::string& name = w.text(0, "key name");
+  const std::optional<SDL_Keycode> code = engine::Input::keyFromName(name);
+  if (!code) throw CommandError("unknown key '" + name + "'");
+  s.input().tapKey(*code);
+  return okAnswer();
+}
+
+Json click(Session& s, const Words& w) {
+  w.expectCount(1, 1);
+  const std::string& path = w.text(0, "object path");
+  engine::GameObject* object = s.engine.scenes().find(path);
+  if (object == nullptr) throw CommandError("unknown path '" + path + "' (no active object there)");
+  engine::Button* button = object->getBehaviour<engine::Button>();
+  if (button == nullptr) throw CommandError("'" + path + "' is not a button");
+  if (!button->click()) throw CommandError("button '" + path + "' cannot be pressed now");
+  return okAnswer();
+}
+
+// Ints read as ints; a key that holds no int reads the same under two different defaults only
+// if it holds a string (or nothing).
+Json get(Session& s, const Words& w) {
+  w.expectCount(1, 1);
+  const std::string& name = w.text(0, "setting key");
+  engine::SettingsStore& store = engine::StoreSystem::of(s.engine).settings();
+  Json a = okAnswer();
+  a["key"] = name;
+  if (!store.hasKey(name)) {
+    a["value"] = nullptr;
+    return a;
+  }
+  const int low = store.getInt(name, INT_MIN);
+  if (low != INT_MIN || store.getInt(name, INT_MAX) != INT_MAX) {
+    a["value"] = low;
+  } else {
+    a["value"] = store.getString(name);
+  }
+  return a;
+}
+
+Json screenshot(Session& s, const Words& w) {
+  const std::filesystem::path file = w.rest(0, "file path");
+  engine::RenderSystem* render = s.engine.findSystem<engine::RenderSystem>();
+  if (render == nullptr) throw CommandError("the game has no screen to take a picture of");
+  std::string error;
+  if (!render->screenshot(file, error)) throw CommandError("screenshot '" + file.string() + "' failed: " + error);
+  Json a = okAnswer();
+  a["path"] = file.string();
+  return a;
+}
+
+Json quit(Session& s, const Words& w) {
+  w.expectCount(0, 0);
+  s.quit = true;
+  return okAnswer();
+}
+
+}  // namespace
+
+void addEngineCommands(CommandTable& table) {
+  table["seed"] = seed;
+  table["frames"] = frames;
+  table["scene"] = scene;
+  table["touch"] = touch;
+  table["key"] = key;
+  table["click"] = click;
+  table["get"] = get;
+  table["screenshot"] = screenshot;
+  table["quit"] = quit;
+}
+
+}  // namespace automation

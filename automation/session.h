@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "automation/level_files.h"
+
+namespace automation {
+
+// What the console keeps between commands: the engine it drives, its own finger and the level
+// files it serves.
+struct Session {
+  explicit Session(engine::Engine& e) : engine(e) {}
+
+  static constexpr float kFrameTime = 1.0f / 60.0f;
+
+  // n frames of 1/60 s; stops early if the game asked to quit (its window was closed).
+  // Returns the number run.
+  long long frames(long long n);
+  // The input that the console feeds; a CommandError if the game has no screen to feed.
+  engine::Input& input();
+
+  engine::Engine& engine;
+  bool quit = false;
+  bool fingerDown = false;  // the console's finger, between "touch began"/"aim" and its end
+  engine::Vec2 fingerAt;    // where it is
+  std::shared_ptr<LevelFiles> levelFiles = std::make_shared<LevelFiles>();
+};
+
+}  // namespace automation
