@@ -1,0 +1,17 @@
+#include "scenes/register_scenes.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "scenes/bubble_templates.h"
+#include "scenes/effect_templates.h"
+#include "scenes/play_scene.h"
+
+namespace scenes {
+
+void registerScenes(engine::Engine& engine) {
+  addBoardTemplates(engine);
+  addEffectTemplates(engine.templates());
+  engine.scenes().registerScene("MainPlayScene", [&engine](engine::Scene& scene) { buildPlayScene(engine, scene); });
+}
+
+}  // namespace scenes
