@@ -40,13 +40,9 @@ struct DrawContext {
 
 // Draws a texture with its pivot (fractions of its size, from the bottom left) at a pixel
 // point, rotated counter-clockwise by degrees; a negative size flips that axis. Tint is 0..1.
+// An unturned copy at the texture's own size goes to the software compositor when it has the
+// texture's pixels; everything else to SDL.
 void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 sizePixels, float degrees,
                  Vec2 pivot, const Color& tint);
-
-// As drawTexture for an unturned, unflipped, untinted copy at the texture's own size, with the
-// texture's opaque middle copied from `core` and only the rim around it blended: the same pixels
-// for less work. False (nothing drawn) when the copy is not like that.
-bool drawTextureSplit(SDL_Renderer* r, SDL_Texture* texture, SDL_Texture* core, const SDL_Rect& coreRect,
-                      Vec2 pivotPixel, Vec2 sizePixels, float degrees, Vec2 pivot, const Color& tint);
 
 }  // namespace engine

@@ -77,11 +77,20 @@ Graphics::Graphics(bool videoStarted, SDL_Window* window, SDL_Surface* target, S
       textures_(renderer),
       texts_(renderer, fonts_) {
   SDL_RendererInfo info{};
+  Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
   if (target_) {
-    textures_.setTargetFormat(target_->format->format);
+    format = target_->format->format;
   } else if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-    const Uint32 format = SDL_GetWindowPixelFormat(window);
-    if (format != SDL_PIXELFORMAT_UNKNOWN) textures_.setTargetFormat(format);
+    format = SDL_GetWindowPixelFormat(window);
+  }
+  if (format != SDL_PIXELFORMAT_UNKNOWN) {
+    textures_.setTargetFormat(format);
+    if (SoftwareTarget::supports(format)) {
+      software_ = std::make_unique<SoftwareTarget>(renderer, format);
+      software_->setSurface(target_ ? target_.get() : SDL_GetWindowSurface(window));
+      textures_.setSoftwareTarget(software_.get());
+      texts_.setSoftwareTarget(software_.get());
+    }
   }
   refreshLayout();
 }
@@ -112,6 +121,8 @@ void Graphics::setFullscreen(bool on) {
 
 void Graphics::beginDraw(Color background, bool viewCovered) {
   SDL_Renderer* r = renderer_.get();
+  // A resized window has a new surface.
+  if (software_ && window_) software_->setSurface(SDL_GetWindowSurface(window_.get()));
   SDL_RenderSetViewport(r, nullptr);
   SDL_RenderSetClipRect(r, nullptr);
   auto ch = [](float c) { return Uint8(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };

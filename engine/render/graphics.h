@@ -7,6 +7,7 @@
 
 #include "engine/render/font.h"
 #include "engine/render/sdl_ptr.h"
+#include "engine/render/software_target.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/viewport.h"
@@ -48,6 +49,8 @@ class Graphics {
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }
   Fonts& fonts() { return fonts_; }
+  // Where 1:1 copies are composited without SDL; null with an accelerated renderer.
+  SoftwareTarget* software() { return software_.get(); }
 
  private:
   struct VideoSubsystem {
@@ -70,6 +73,7 @@ class Graphics {
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   WindowOptions options_;
   ScreenMapping mapping_;
+  std::unique_ptr<SoftwareTarget> software_;
   Fonts fonts_;
   TextureCache textures_;
   TextCache texts_;

@@ -66,10 +66,6 @@ void SpriteRenderer::draw(DrawContext& context) {
   SDL_Texture* texture = cache.get(*sprite_.picture(), w, h);
   const Vec2 at = context.view.toPixel(transform().position().xy());
   if (texture == nullptr) return;
-  if (const TextureCache::SolidCore* core = cache.solidCore(texture);
-      core != nullptr &&
-      drawTextureSplit(context.sdl, texture, core->texture, core->rect, at, size, transform().rotation(), pivot_, color_))
-    return;
   drawTexture(context.sdl, texture, at, size, transform().rotation(), pivot_, color_);
 }
 

@@ -69,7 +69,10 @@ TextTexture TextCache::get(const std::string& text, const TextStyle& style) {
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) return {};
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  order_.push_front(Entry{key, std::move(texture), surface->w, surface->h});
+  const int w = surface->w, h = surface->h;
+  std::unique_ptr<SoftTexture> soft =
+      software_ != nullptr ? SoftTexture::bind(texture.get(), std::move(surface), *software_) : nullptr;
+  order_.push_front(Entry{key, std::move(texture), w, h, std::move(soft)});
   entries_[std::move(key)] = order_.begin();
   while (order_.size() > maxEntries_) {
     entries_.erase(order_.back().key);

@@ -10,6 +10,7 @@
 #include "engine/core/vec.h"
 #include "engine/render/font.h"
 #include "engine/render/sdl_ptr.h"
+#include "engine/render/soft_texture.h"
 
 namespace engine {
 
@@ -43,6 +44,8 @@ class TextCache {
   // The same text as a surface (for tests and for measuring without a renderer).
   static SurfacePtr render(Fonts& fonts, const std::string& text, const TextStyle& style);
   std::size_t size() const { return entries_.size(); }
+  // As TextureCache::setSoftwareTarget: texts keep their pixels for the compositor.
+  void setSoftwareTarget(SoftwareTarget* target) { software_ = target; }
 
  private:
   struct Key {
@@ -57,10 +60,12 @@ class TextCache {
     Key key;
     TexturePtr texture;
     int w, h;
+    std::unique_ptr<SoftTexture> soft;  // after the texture: unbinds from it before it goes
   };
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
+  SoftwareTarget* software_ = nullptr;
   std::size_t maxEntries_;
   std::list<Entry> order_;
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> entries_;

@@ -114,65 +114,15 @@ SDL_Texture* TextureCache::store(Key key, SurfacePtr pixels) {
   // Opaque pictures (backgrounds) are copied rather than blended: several times faster.
   SDL_SetTextureBlendMode(texture.get(), solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   std::size_t bytes = std::size_t(pixels->w) * std::size_t(pixels->h) * 4;
-  SDL_Rect coreRect{};
-  TexturePtr core = solid ? nullptr : makeCore(pixels.get(), coreRect);
-  if (core) {
-    cores_[texture.get()] = SolidCore{core.get(), coreRect};
-    bytes += std::size_t(coreRect.w) * std::size_t(coreRect.h) * 4;
-  }
-  order_.push_front(Entry{key, std::move(texture), bytes, std::move(core)});
+  std::unique_ptr<SoftTexture> soft =
+      software_ != nullptr ? SoftTexture::bind(texture.get(), std::move(pixels), *software_) : nullptr;
+  if (soft) bytes += soft->bytes();
+  order_.push_front(Entry{key, std::move(texture), bytes, std::move(soft)});
   entries_[key] = order_.begin();
   bytes_ += bytes;
   SDL_Texture* result = order_.front().texture.get();
   evict();
   return result;
-}
-
-TexturePtr TextureCache::makeCore(SDL_Surface* s, SDL_Rect& rect) const {
-  // Worth it only for pictures big enough that blending dominates the cost of the extra copies.
-  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w < 32 || s->h < 32) return nullptr;
-  auto solidAt = [s](int x, int y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    return (row[x] >> 24) == 0xFF;
-  };
-  const int cx = s->w / 2, cy = s->h / 2;
-  // The largest rectangle of opaque pixels around the middle, grown a row above and below at a
-  // time; each row narrows it to its own opaque run through the middle column.
-  int left = 0, right = s->w;
-  SDL_Rect best{0, 0, 0, 0};
-  for (int half = 1; cy - half >= 0 && cy + half - 1 < s->h; ++half) {
-    bool open = true;
-    for (int y : {cy - half, cy + half - 1}) {
-      if (!solidAt(cx, y)) {
-        open = false;
-        break;
-      }
-      int l = cx, r = cx + 1;
-      while (l > left && solidAt(l - 1, y)) --l;
-      while (r < right && solidAt(r, y)) ++r;
-      left = l;
-      right = r;
-    }
-    if (!open) break;
-    if ((right - left) * 2 * half > best.w * best.h) best = SDL_Rect{left, cy - half, right - left, 2 * half};
-  }
-  if (best.w * best.h * 4 < s->w * s->h) return nullptr;
-  SurfacePtr core(SDL_CreateRGBSurfaceWithFormat(0, best.w, best.h, 32, targetFormat_));
-  if (!core) return nullptr;
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-  const int copied = SDL_BlitSurface(s, &best, core.get(), nullptr);
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-  if (copied != 0) return nullptr;
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, core.get()));
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
-  rect = best;
-  return texture;
-}
-
-const TextureCache::SolidCore* TextureCache::solidCore(SDL_Texture* texture) const {
-  auto it = cores_.find(texture);
-  return it != cores_.end() ? &it->second : nullptr;
 }
 
 void TextureCache::newFrame() {
@@ -185,7 +135,6 @@ void TextureCache::evict() {
   while (bytes_ > budget_ && order_.size() > 1) {
     Entry& last = order_.back();
     bytes_ -= last.bytes;
-    cores_.erase(last.texture.get());
     entries_.erase(last.key);
     order_.pop_back();
   }
@@ -193,7 +142,6 @@ void TextureCache::evict() {
 
 void TextureCache::clear() {
   asked_.clear();
-  cores_.clear();
   entries_.clear();
   order_.clear();
   bytes_ = 0;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/render/picture.h"
+#include "engine/render/soft_texture.h"
 
 namespace engine {
 
@@ -30,14 +31,9 @@ class TextureCache {
   // The layout of the pixels drawn into. Opaque pictures are kept in it, so that drawing one
   // unscaled is a plain row copy rather than a per-pixel conversion.
   void setTargetFormat(Uint32 format) { targetFormat_ = format; }
-  // The opaque middle of a see-through texture, copied out in the target's layout. Drawn 1:1
-  // and untinted, that part is a plain row copy and only the rim around it needs blending.
-  struct SolidCore {
-    SDL_Texture* texture;
-    SDL_Rect rect;  // where it sits in the whole texture
-  };
-  // Null when the texture has no core worth splitting off (or is not this cache's).
-  const SolidCore* solidCore(SDL_Texture* texture) const;
+  // With a software renderer whose pixels the engine can reach, every texture keeps its pixels
+  // there too, for the compositor (null: none kept).
+  void setSoftwareTarget(SoftwareTarget* target) { software_ = target; }
   // The texture get() would give for exactly w x h if it already has one; nothing is changed.
   SDL_Texture* peek(const Picture& picture, int w, int h) const;
   // Marks the start of a frame's drawing.
@@ -69,22 +65,21 @@ class TextureCache {
     Key key;
     TexturePtr texture;
     std::size_t bytes;
-    TexturePtr core;
+    std::unique_ptr<SoftTexture> soft;  // after the texture: unbinds from it before it goes
   };
   void evict();
   SDL_Texture* make(const Picture& picture, Key key);
   SDL_Texture* store(Key key, SurfacePtr pixels);
-  TexturePtr makeCore(SDL_Surface* pixels, SDL_Rect& rect) const;
   // The cached texture of this picture whose width is closest to w without being far below it.
   SDL_Texture* borrow(const Picture& picture, int w);
 
   SDL_Renderer* renderer_;
   Uint32 targetFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  SoftwareTarget* software_ = nullptr;
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::list<Entry> order_;  // most recent first
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> entries_;
-  std::unordered_map<SDL_Texture*, SolidCore> cores_;
   // Exact sizes asked for but not made yet: the frame they were last asked in.
   std::unordered_map<Key, std::uint64_t, KeyHash> asked_;
   std::uint64_t frame_ = 0;

@@ -1,0 +1,86 @@
+#include "engine/render/soft_texture.h"
+
+#include "engine/render/software_target.h"
+
+namespace engine {
+namespace {
+
+// Opaque stretches shorter than this are blended with their neighbours, and see-through gaps
+// shorter than this blended over: the blend leaves such pixels exactly as a copy or a skip
+// would, and a few more pixels cost less than a break in the run.
+constexpr int kShortRun = 8;
+
+}  // namespace
+
+std::unique_ptr<SoftTexture> SoftTexture::bind(SDL_Texture* texture, SurfacePtr pixels, SoftwareTarget& target) {
+  if (texture == nullptr || !pixels || SDL_MUSTLOCK(pixels.get()) || !target.draws(pixels->format->format))
+    return nullptr;
+  std::unique_ptr<SoftTexture> soft(new SoftTexture(texture, std::move(pixels), target));
+  if (SDL_SetTextureUserData(texture, soft.get()) != 0) return nullptr;
+  return soft;
+}
+
+SoftTexture::SoftTexture(SDL_Texture* texture, SurfacePtr pixels, SoftwareTarget& target)
+    : texture_(texture), pixels_(std::move(pixels)), target_(target) {
+  cutRuns();
+}
+
+SoftTexture::~SoftTexture() {
+  // The texture may outlive this (a cache dropping its copy first): it must not point here.
+  if (SDL_GetTextureUserData(texture_) == this) SDL_SetTextureUserData(texture_, nullptr);
+}
+
+SoftTexture* SoftTexture::of(SDL_Texture* texture) {
+  return texture != nullptr ? static_cast<SoftTexture*>(SDL_GetTextureUserData(texture)) : nullptr;
+}
+
+std::size_t SoftTexture::bytes() const {
+  return std::size_t(pixels_->pitch) * std::size_t(pixels_->h) + runs_.size() * sizeof(Run) +
+         rowStart_.size() * sizeof(std::uint32_t);
+}
+
+void SoftTexture::cutRuns() {
+  const int w = pixels_->w, h = pixels_->h;
+  const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(pixels_->format->format);
+  rowStart_.reserve(std::size_t(h) + 1);
+  for (int y = 0; y < h; ++y) {
+    rowStart_.push_back(std::uint32_t(runs_.size()));
+    const std::uint32_t* p = row(y);
+    auto alpha = [&](int x) { return hasAlpha ? p[x] >> 24 : 255u; };
+    const std::size_t first = runs_.size();
+    int x = 0;
+    while (x < w) {
+      const std::uint32_t a = alpha(x);
+      int end = x + 1;
+      if (a == 0) {
+        while (end < w && alpha(end) == 0) ++end;
+        // A short gap inside the row is blended over, joining the runs around it.
+        if (runs_.size() > first && end < w && end - x < kShortRun) {
+          if (runs_.back().opaque) {
+            runs_.push_back(Run{x, end - x, false});
+          } else {
+            runs_.back().w += end - x;
+          }
+        }
+        x = end;
+        continue;
+      }
+      if (a == 255) {
+        while (end < w && alpha(end) == 255) ++end;
+      } else {
+        while (end < w && alpha(end) != 0 && alpha(end) != 255) ++end;
+      }
+      const bool opaque = a == 255 && end - x >= kShortRun;
+      Run* last = runs_.size() > first ? &runs_.back() : nullptr;
+      if (last != nullptr && last->x + last->w == x && last->opaque == opaque) {
+        last->w += end - x;
+      } else {
+        runs_.push_back(Run{x, end - x, opaque});
+      }
+      x = end;
+    }
+  }
+  rowStart_.push_back(std::uint32_t(runs_.size()));
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/render/blend_rows.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/picture.h"
+#include "engine/render/soft_texture.h"
+#include "render_fixture.h"
+
+namespace engine {
+namespace {
+
+std::uint32_t* rowOf(SDL_Surface* s, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+}
+
+// Noise that is opaque everywhere: what the sprites are drawn over.
+std::shared_ptr<Picture> noiseBackground(int w, int h) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  std::mt19937 random(7);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) rowOf(s.get(), y)[x] = 0xFF000000u | (random() & 0xFFFFFF);
+  return Picture::fromSurface("noise", std::move(s));
+}
+
+// A soft-edged disc with every alpha on its rim, and rows that mix short and long opaque,
+// see-through and half-transparent stretches: every kind of run the compositor cuts.
+std::shared_ptr<Picture> testSprite() {
+  const int n = 40;
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888));
+  std::mt19937 random(11);
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const float dx = float(x) - 19.5f, dy = float(y) - 19.5f;
+      const float edge = std::clamp((18.0f - std::sqrt(dx * dx + dy * dy)) / 6.0f, 0.0f, 1.0f);
+      std::uint32_t a = std::uint32_t(edge * 255.0f);
+      if (y < 4) a = (x / 3) % 3 == 0 ? 0 : (x / 5) % 2 == 0 ? 255 : random() & 0xFF;  // short runs
+      rowOf(s.get(), y)[x] = a << 24 | (random() & 0xFFFFFF);
+    }
+  }
+  return Picture::fromSurface("disc", std::move(s));
+}
+
+struct CopyCase {
+  const char* name;
+  Vec2 at;  // top left, in pixels
+  float scale, degrees;
+  Color tint;
+  std::optional<SDL_Rect> clip;
+  bool composited;  // false: SDL has to draw it
+};
+
+// Every copy the compositor takes gives the pixels SDL's software renderer gives, on the
+// offscreen picture and on a window's surface alike; the ones it cannot do go to SDL.
+void expectSameAsSdl(Graphics& g) {
+  const int w = g.screenWidth(), h = g.screenHeight();
+  ASSERT_NE(g.software(), nullptr);
+  const auto bg = noiseBackground(w, h);
+  const auto disc = testSprite();
+  SDL_Texture* back = g.textures().get(*bg, w, h);
+  SDL_Texture* sprite = g.textures().get(*disc, 40, 40);
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(sprite, nullptr);
+  const Color white{}, tint{0.8f, 0.4f, 1.0f, 1.0f}, faded{1, 1, 1, 0.5f}, both{0.3f, 1.0f, 0.6f, 0.3f};
+  const std::optional<SDL_Rect> none;
+  const CopyCase cases[] = {
+      {"plain", {10, 12}, 1, 0, white, none, true},
+      {"past the top left", {-7, -5}, 1, 0, white, none, true},
+      {"past the bottom right", {float(w) - 25, float(h) - 18}, 1, 0, white, none, true},
+      {"tinted", {9, 20}, 1, 0, tint, none, true},
+      {"half transparent", {30, 3}, 1, 0, faded, none, true},
+      {"tinted and faded", {15, 15}, 1, 0, both, none, true},
+      {"clipped", {10, 12}, 1, 0, white, SDL_Rect{20, 18, 30, 25}, true},
+      {"scaled", {5, 5}, 1.5f, 0, white, none, false},
+      {"turned", {5, 5}, 1, 30, white, none, false},
+  };
+  SDL_Renderer* r = g.renderer();
+  for (const CopyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto draw = [&] {
+      SDL_RenderSetViewport(r, nullptr);
+      SDL_RenderSetClipRect(r, nullptr);
+      drawTexture(r, back, {0, 0}, {float(w), float(h)}, 0, {0, 1}, Color{});
+      if (c.clip) SDL_RenderSetClipRect(r, &*c.clip);
+      drawTexture(r, sprite, c.at, {40 * c.scale, 40 * c.scale}, c.degrees, {0, 1}, c.tint);
+      // Something SDL draws in between, then another composited copy over it: the order holds.
+      drawTexture(r, sprite, {20, 30}, {44, 44}, 0, {0, 1}, Color{});
+      drawTexture(r, sprite, {24, 34}, {40, 40}, 0, {0, 1}, Color{});
+      return g.readView();
+    };
+    const std::uint64_t before = g.software()->copies();
+    SurfacePtr ours = draw();
+    EXPECT_EQ(g.software()->copies() - before, c.composited ? 3u : 2u);
+    SDL_Surface* target = g.software()->surface();
+    g.software()->setSurface(nullptr);  // everything through SDL
+    SurfacePtr sdl = draw();
+    g.software()->setSurface(target);
+    ASSERT_TRUE(ours && sdl);
+    int differ = 0;
+    std::string first;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (rowOf(ours.get(), y)[x] == rowOf(sdl.get(), y)[x]) continue;
+        if (differ++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+    EXPECT_EQ(differ, 0) << "first at " << first;
+  }
+}
+
+TEST(Compositor, OffscreenCopiesMatchSdlPixelForPixel) {
+  testing::HeadlessScreen screen(96, 80);
+  expectSameAsSdl(screen.render->graphics());
+}
+
+}  // namespace
+}  // namespace engine
