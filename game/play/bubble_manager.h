@@ -9,9 +9,11 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
+#include "engine/ui/label.h"
 #include "game/board/bubble_host.h"
 #include "game/board/bubble_type.h"
 #include "game/board/lb_rect.h"
+#include "game/effects/bullpath.h"
 #include "game/effects/shooter_host.h"
 #include "game/play/flight.h"
 #include "game/play/level_state.h"
@@ -20,7 +22,6 @@
 
 namespace engine {
 class GameObject;
-class Label;
 }  // namespace engine
 
 namespace board {
@@ -29,7 +30,6 @@ class BubbleGrid;
 }  // namespace board
 
 namespace effects {
-class bullpath;
 class Sprite_Animation;
 }  // namespace effects
 
