@@ -13,6 +13,8 @@
 namespace effects {
 
 void FallEffect::start() {
+  // Off the board's parent, so a scroll starting under it does not drag it along.
+  transform().setParent(nullptr, true);
   engine::Rigidbody& body = engine::ensureRigidbody(gameObject());
   rigid = &body;
   body.setKinematic(false);

@@ -17,7 +17,6 @@
 #include "game/effects/fall_effect.h"
 #include "game/play/level_state.h"
 #include "game/progress/game_data_manager.h"
-#include "game/rules/board_scroll.h"
 #include "game/rules/bubble_shake.h"
 #include "game/rules/chain_search.h"
 #include "game/rules/removal_list.h"
@@ -28,16 +27,18 @@ using board::BubbleType;
 using board::Commondata;
 using board::G;
 
-ShotResolver::ShotResolver(play::LevelState& level, ScrollState& scroll, ResolveState& state,
+ShotResolver::ShotResolver(play::LevelState& level, ScrollState& /*scroll*/, ResolveState& state,
                            const play::PlayClips& clips, engine::Behaviour& owner)
-    : _level(level), _scroll(scroll), _state(state), _clips(clips), _owner(owner) {}
+    : _level(level), _state(state), _clips(clips), _owner(owner),
+      _specials(level, state, clips, *this) {}
 
 void ShotResolver::resolvePark(board::Index idx, engine::Vec3 flightPosition) {
-  (void)flightPosition;  // the special shooter kinds act at the flight's end point
-  // Until the special bubbles are wired in, no shooter kind takes the shot and the board
-  // specials next to the cell do nothing: CheckShootBull is false, CheckFixedBull and
-  // CheckFixedSpecialBull are skipped.
-  if (_level._shooter) OnChain(idx.row, idx.col);
+  const engine::Vec3 p = flightPosition;
+  if (!_specials.CheckShootBull(idx.row, idx.col, p.x, p.y, p.z) && _level._shooter) {
+    OnChain(idx.row, idx.col);
+    _specials.CheckFixedBull(idx.row, idx.col);
+    _specials.CheckFixedSpecialBull(idx.row, idx.col);
+  }
   OnUnlink(idx.row, idx.col);
 }
 
@@ -78,7 +79,7 @@ void ShotResolver::OnChain(int row, int col) {
   }
   if (Commondata.Combo_number == 3) playSound(_clips.cool);
   if (Commondata.Combo_number == 4) playSound(_clips.good);
-  // CheckbundleBull for each cell of the group comes with the special bubbles.
+  for (const board::Index cell : _group) _specials.CheckbundleBull(cell.row, cell.col);
   RemoveBubbles(_group, RemoveType::ChainRemoval);
 }
 

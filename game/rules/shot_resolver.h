@@ -13,6 +13,7 @@
 #include "game/effects/monster_anim_mashine_controller.h"
 #include "game/play/play_clips.h"
 #include "game/rules/cell_list.h"
+#include "game/rules/specials.h"
 #include "game/rules/visited_list.h"
 
 namespace engine {
@@ -47,8 +48,11 @@ struct ResolveState {
 // run on `owner` (the board controller) and end with it; the resolver must live as long.
 class ShotResolver {
  public:
+  // `scroll` is not kept: the scroll follows the park on the controller's side.
   ShotResolver(play::LevelState& level, ScrollState& scroll, ResolveState& state, const play::PlayClips& clips,
                engine::Behaviour& owner);
+  ShotResolver(const ShotResolver&) = delete;  // its Specials hold on to this one
+  ShotResolver& operator=(const ShotResolver&) = delete;
 
   // After ParkBubble stored the shooter at idx: CheckShootBull; unless it took the shot or the
   // shooter is gone: OnChain, CheckFixedBull, CheckFixedSpecialBull; then OnUnlink always.
@@ -76,6 +80,11 @@ class ShotResolver {
   // The rotating board's own hang search replaces GetUnlinked in goal type 4.
   void setUnlinkedSearch(std::function<void(CellList&)> search) { _unlinkedSearch = std::move(search); }
 
+  // The special kinds; they remove through this resolver.
+  Specials& specials() { return _specials; }
+  // The board controller as the specials see it (pictures, shot label, new bubbles).
+  void setSpecialsScene(SpecialsScene* scene) { _specials.setScene(scene); }
+
   // The mark grid of the searches; after OnUnlink it holds the hanging bubbles (the scroll reads it).
   VisitedList& visited() { return _visited; }
   const VisitedList& visited() const { return _visited; }
@@ -87,11 +96,11 @@ class ShotResolver {
   void flyDogbone(engine::Vec3 from);
 
   play::LevelState& _level;
-  ScrollState& _scroll;
   ResolveState& _state;
   const play::PlayClips& _clips;
   engine::Behaviour& _owner;
   VisitedList _visited;
+  Specials _specials;
   CellList _group;     // scratch lists, capacity kept between shots
   CellList _unlinked;
   std::function<void(CellList&)> _unlinkedSearch;
