@@ -9,7 +9,7 @@
 #include "game/board/commondata.h"
 #include "game/board/g.h"
 #include "game/board/misc.h"
-#include "game/board/sound_player.h"
+#include "game/audio/audio_manager.h"
 #include "game/play/level_state.h"
 #include "game/rules/board_areas.h"
 #include "game/rules/chain_search.h"
@@ -34,7 +34,7 @@ board::Bubble* Specials::at(Index cell) const {
 }
 
 void Specials::playSound(const play::Clip& clip) const {
-  if (board::SoundPlayer* sound = board::findSoundPlayer(engine::Engine::current())) sound->PlaySound(clip);
+  if (audio::AudioManager* manager = audio::AudioManager::Instance()) manager->PlaySound(clip);
 }
 
 void Specials::boomAt(BubbleType kind, const board::Bubble& bubble) {
