@@ -186,14 +186,14 @@ void buildOutcomePanels(Scene& scene, engine::Transform* canvas) {
   engine::Transform* l = &lose.transform();
   pictureAt(scene, "NoBubbleInfor", l, loseSize, {232, 114, 184, 184}, "NoBubbleInfor");
   pictureAt(scene, "NoTimeInfor", l, loseSize, {232, 114, 184, 184}, "NoTimeInfor").setActive(false);
-  labelAt(scene, "HeadingText", l, loseSize, {84, 326, 480, 70}, "Out of moves!", 40);
+  labelAt(scene, "HeadingText", l, loseSize, {84, 326, 480, 70}, "So close!", 40);
   labelAt(scene, "ScoreText", l, loseSize, {134, 416, 380, 60}, "0", 48);
   buttonAt(scene, "ButtonRetry", l, loseSize, {150, 512, 128, 128}, "button_retry");
   buttonAt(scene, "ButtonHome", l, loseSize, {370, 512, 128, 128}, "button_home");
 
   // The offers before a loss: five more shots, or more time, for coins.
   const Vec2 buySize{648, 806};
-  const char* loseTexts[] = {"Top row", "Goals left", "Puppies left", "Wheel left", "Monsters left"};
+  const char* loseTexts[] = {"Rows left", "Bones left", "Puppies left", "Bubbles left", "Monsters left"};
   for (const auto& [name, title] :
        {std::pair{"Panel_buy_bubble", "Out of Bubbles!"}, std::pair{"Panel_buy_time", "Time's Up!"}}) {
     GameObject& buy = panel(scene, name, canvas, name, buySize, title);
@@ -240,14 +240,14 @@ void buildFingerGuide(Scene& scene, engine::Transform* canvas) {
 void buildLoadError(Scene& scene, engine::Transform* canvas) {
   GameObject& error = uiStretched(scene, "Panel_load_error", canvas);
   addPicture(error, "planbg");
-  const Vec2 boxSize{608, 516};
-  picture(scene, "Box", &error.transform(), kCentre, {0, 0}, boxSize, "planquit");
-  labelAt(scene, "Title", &error.transform(), boxSize, {115.6f, 22.08f, 376.8f, 58.8f}, "Oops!", 42);
-  engine::Label& text = labelAt(scene, "Text", &error.transform(), boxSize, {44, 110, 520, 200},
-                                "This level could not be loaded.", 28);
-  text.color = {0.25f, 0.18f, 0.12f, 1};
+  const Vec2 boxSize{648, 786};
+  picture(scene, "Box", &error.transform(), kCentre, {0, 0}, boxSize, "bgone");
+  labelAt(scene, "Title", &error.transform(), boxSize, {120, 22.08f, 408, 58.8f}, "Oops!", 42);
+  engine::Label& text =
+      labelAt(scene, "Text", &error.transform(), boxSize, {64, 138, 520, 360}, "This level could not be loaded.", 30);
+  text.color = {0.3f, 0.2f, 0.12f, 1};
   text.outline = 0;
-  buttonAt(scene, "Button_back", &error.transform(), boxSize, {240, 332, 128, 128}, "button_back");
+  buttonAt(scene, "Button_back", &error.transform(), boxSize, {268, 626, 112, 112}, "button_back");
   error.setActive(false);
 }
 
