@@ -72,12 +72,14 @@ class Aftermath {
     controller.resolver = resolver.get();
   }
 
-  // A fresh board of kPopping bubbles over kFalling more, the last shot's bubbles gone.
+  // A fresh board of kPopping bubbles over kFalling more, the last shot's bubbles gone. The
+  // bubbles start in a frame of their own, as the board's do at the level start.
   void prepare() {
     grid->Reset();  // destroys every "ball"
     engine.frame(kFrame);
     pops = fill(0, kPopping);
     falls = fill(20, kFalling);
+    engine.frame(kFrame);
   }
   // The shot: the first start their countdown, the others fall.
   void remove() {

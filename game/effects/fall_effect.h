@@ -4,8 +4,9 @@
 #include "engine/core/ref.h"
 
 namespace engine {
+class Camera;
 class Rigidbody;
-}
+}  // namespace engine
 
 namespace effects {
 
@@ -18,6 +19,9 @@ class FallEffect : public engine::Behaviour {
 
   void start() override;
   void update() override;
+
+ private:
+  const engine::Camera* mainCamera() const;
 };
 
 }  // namespace effects
