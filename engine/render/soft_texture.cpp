@@ -1,5 +1,7 @@
 #include "engine/render/soft_texture.h"
 
+#include <algorithm>
+
 #include "engine/render/software_target.h"
 
 namespace engine {
@@ -79,8 +81,50 @@ void SoftTexture::cutRuns() {
       }
       x = end;
     }
+    padRuns(first, w);
   }
   rowStart_.push_back(std::uint32_t(runs_.size()));
+}
+
+void SoftTexture::padRuns(std::size_t first, int w) {
+  // Blend runs grow to whole groups of four pixels where the row has room, so the four-wide
+  // kernel has no slow tail: into see-through gaps first, else into an opaque neighbour long
+  // enough to stay a copy. Blending those pixels gives what skipping or copying them would.
+  for (std::size_t i = first; i < runs_.size(); ++i) {
+    Run& r = runs_[i];
+    int need = r.opaque ? 0 : (4 - r.w % 4) % 4;
+    if (need == 0) continue;
+    Run* next = i + 1 < runs_.size() ? &runs_[i + 1] : nullptr;
+    Run* prev = i > first ? &runs_[i - 1] : nullptr;
+    const int gapRight = std::min(need, (next != nullptr ? next->x : w) - (r.x + r.w));
+    r.w += gapRight;
+    need -= gapRight;
+    if (need > 0 && next != nullptr && next->opaque && next->x == r.x + r.w && next->w - need >= kShortRun) {
+      next->x += need;
+      next->w -= need;
+      r.w += need;
+      need = 0;
+    }
+    const int gapLeft = std::min(need, r.x - (prev != nullptr ? prev->x + prev->w : 0));
+    r.x -= gapLeft;
+    r.w += gapLeft;
+    need -= gapLeft;
+    if (need > 0 && prev != nullptr && prev->opaque && prev->x + prev->w == r.x && prev->w - need >= kShortRun) {
+      prev->w -= need;
+      r.x -= need;
+      r.w += need;
+    }
+  }
+  // Blend runs that now touch become one.
+  std::size_t out = first;
+  for (std::size_t i = first; i < runs_.size(); ++i) {
+    if (out > first && !runs_[i].opaque && !runs_[out - 1].opaque && runs_[out - 1].x + runs_[out - 1].w == runs_[i].x) {
+      runs_[out - 1].w += runs_[i].w;
+    } else {
+      runs_[out++] = runs_[i];
+    }
+  }
+  runs_.resize(out);
 }
 
 }  // namespace engine

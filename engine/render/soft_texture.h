@@ -46,6 +46,7 @@ class SoftTexture {
  private:
   SoftTexture(SDL_Texture* texture, SurfacePtr pixels, SoftwareTarget& target);
   void cutRuns();
+  void padRuns(std::size_t first, int w);
 
   SDL_Texture* texture_;
   SurfacePtr pixels_;

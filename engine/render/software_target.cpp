@@ -54,25 +54,31 @@ bool SoftwareTarget::copy(const SoftTexture& texture, int x, int y, const Modula
 
   SDL_RenderFlush(renderer_);
   const int from = drawn.x - dst.x, to = from + drawn.w;  // columns of the texture drawn
-  for (int row = drawn.y; row < drawn.y + drawn.h; ++row) {
-    auto* line = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + row * surface_->pitch);
-    const int ty = row - dst.y;
+  const bool fullWidth = from == 0 && to == texture.width();
+  // Texture column c of a row lands at out + (c - from).
+  auto* out = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + drawn.y * surface_->pitch) +
+              drawn.x;
+  for (int ty = drawn.y - dst.y; ty < drawn.y - dst.y + drawn.h;
+       ++ty, out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<Uint8*>(out) + surface_->pitch)) {
     const std::uint32_t* in = texture.row(ty);
-    // Texture columns [a, b) land on surface columns from dst.x + a.
-    auto at = [&](int a) { return line + (dst.x + a); };
     if (!blend) {
-      std::memcpy(at(from), in + from, std::size_t(drawn.w) * 4);
+      std::memcpy(out, in + from, std::size_t(drawn.w) * 4);
       continue;
     }
     for (const SoftTexture::Run* run = texture.runsBegin(ty); run != texture.runsEnd(ty); ++run) {
-      const int a = std::max(run->x, from), b = std::min(run->x + run->w, to);
-      if (a >= b) continue;
+      int a = run->x, b = run->x + run->w;
+      if (!fullWidth) {
+        a = std::max(a, from);
+        b = std::min(b, to);
+        if (a >= b) continue;
+      }
+      std::uint32_t* at = out + (a - from);
       if (modulated) {
-        blendRowModulated(at(a), in + a, b - a, tint);
+        blendRowModulated(at, in + a, b - a, tint);
       } else if (run->opaque) {
-        std::memcpy(at(a), in + a, std::size_t(b - a) * 4);
+        std::memcpy(at, in + a, std::size_t(b - a) * 4);
       } else {
-        blendRow(at(a), in + a, b - a);
+        blendRow(at, in + a, b - a);
       }
     }
   }
