@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_adjust.h"
 #include "engine/render/sprite_renderer.h"
@@ -113,6 +114,10 @@ void buildPlayScene(engine::Engine& engine, Scene& scene) {
   GameObject& shootPoint = emptyObject(scene, "shoot_point", nullptr, {place::slotX, place::slotY + 70, 0});
   GameObject& lineMesh = emptyObject(scene, "lineMesh", nullptr, slot);
   emptyObject(scene, "HugePopFire1", nullptr, slot);
+  // The first level's finger guide waits until the pointer has been over the cannon.
+  GameObject& touchZone = emptyObject(scene, "TouchZone", nullptr, slot);
+  touchZone.setTag("touchzone");
+  touchZone.addBehaviour<engine::BoxCollider>(engine::Vec2{240, 200}).setTrigger(true);
   effects::bullpath& paths = buildSlotPaths(scene, bullend, bullbegin);
 
   buildCharacter(engine, scene, {place::pupX, place::pupY, 0}).transform().setLocalScale({0.85f, 0.85f, 1});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/templates.h"
 #include "engine/log/log.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
@@ -66,6 +68,13 @@ TEST_F(PlayScene, EveryObjectTheControllerLooksUpIsThere) {
     EXPECT_NE(scene().find(name), nullptr) << name;
   EXPECT_EQ(scene().findWithTag("BallController"), scene().find("Controller"));
   EXPECT_EQ(scene().findWithTag("MainCamera"), scene().find("Main Camera"));
+  // The finger guide's zone is under the pointer held over the cannon.
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vec3 cannon = camera->worldToScreenPoint(scene().find("cannon")->transform().position());
+  std::optional<engine::RaycastHit> hit = camera->raycast({cannon.x, cannon.y});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->tag, "touchzone");
   // Only shown when a level file is rejected.
   EXPECT_FALSE(canvas()->findPath("Panel_load_error")->activeSelf());
 }
