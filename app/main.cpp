@@ -6,15 +6,23 @@
 #include <string>
 #include <system_error>
 
+#include <iostream>
+
+#include "automation/console.h"
 #include "engine/core/command_line.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/net/data_folder_choice.h"
 #include "engine/render/render_system.h"
+#include "game/board/commondata.h"
+#include "game/board/g.h"
+#include "scenes/register_scenes.h"
 
 namespace {
 
 constexpr std::uintmax_t kLogKeepBytes = 1 << 20;
+// The title scene comes first once it exists; until then the game opens on the play scene.
+constexpr const char* kFirstScene = "MainPlayScene";
 
 // Where the log goes: the data folder when the run has one (headless runs only with --data-dir).
 void openLogFile(const engine::Engine::Options& options) {
@@ -47,6 +55,11 @@ int main(int argc, char** argv) {
     std::fputs(engine::usage(program).c_str(), stdout);
     return 0;
   }
+  if (cl.level && *cl.level > board::G.GameMaxLevel) {
+    std::fprintf(stderr, "%s: option --level: the levels are 1 to %d, not %d\n", program.c_str(),
+                 board::G.GameMaxLevel, *cl.level);
+    return 2;
+  }
 
   engine::Engine::Options options;
   options.headless = cl.headless;
@@ -67,11 +80,19 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // The game's scenes register here and the first one loads once they exist; until then the
-  // window shows an empty scene.
+  scenes::registerScenes(engine);
+  board::Commondata.level_number = cl.level.value_or(1);
+  engine.scenes().loadScene(kFirstScene);
 
+  if (cl.console) {
+    // Standard output carries the console's answers only; the log goes to stderr and its file.
+    engine.frame(1.0f / 60.0f);  // the first scene is in place before the first command
+    automation::Console console(engine);
+    console.run(std::cin, std::cout);
+    return 0;
+  }
   if (cl.headless) {
-    // Nothing drives a headless game yet: a few frames on the virtual clock, then out.
+    // Nothing drives a headless game without the console: a few frames on the virtual clock, then out.
     for (int i = 0; i < 3; ++i) engine.frame(1.0f / 60.0f);
     return 0;
   }

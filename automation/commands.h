@@ -17,5 +17,7 @@ using CommandTable = std::map<std::string, Command, std::less<>>;
 
 // seed, scene, frames, touch, key, click, get, screenshot, quit.
 void addEngineCommands(CommandTable& table);
+// play, levelfile, settle, aim, release, shoot, give, state, cell.
+void addPlayCommands(CommandTable& table);
 
 }  // namespace automation

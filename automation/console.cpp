@@ -9,6 +9,7 @@ namespace automation {
 
 Console::Console(engine::Engine& engine) : session_(engine) {
   addEngineCommands(commands_);
+  addPlayCommands(commands_);
 }
 
 std::optional<Json> Console::answer(std::string_view line) {

@@ -1,0 +1,97 @@
+#include "automation/state_report.h"
+
+#include "engine/core/game_object.h"
+#include "game/board/bubble.h"
+#include "game/board/bubble_grid.h"
+#include "game/board/commondata.h"
+#include "game/board/g.h"
+#include "game/board/misc.h"
+#include "game/play/bubble_manager.h"
+
+namespace automation {
+
+namespace {
+
+int kindOf(const engine::Ref<board::Bubble>& bubble) {
+  return bubble ? board::toInt(bubble->type()) : board::toInt(board::BubbleType::None);
+}
+
+bool shown(engine::Engine& engine, const char* path) {
+  engine::GameObject* panel = engine.scenes().find(path);
+  return panel != nullptr && panel->activeInHierarchy();
+}
+
+Json boardCells(const board::BubbleGrid& grid) {
+  Json cells = Json::array();
+  const int deepest = grid.MaxRow();
+  for (int row = 0; row <= deepest; ++row) {
+    for (int col = 0; col < grid.cols(); ++col) {
+      if (const board::Bubble* b = grid.Get(row, col)) cells.push_back({row, col, board::toInt(b->type())});
+    }
+  }
+  return cells;
+}
+
+}  // namespace
+
+play::BubbleManager* findController(engine::Engine& engine) {
+  engine::GameObject* controller = engine.scenes().active().find("Controller");
+  return controller != nullptr ? controller->getBehaviour<play::BubbleManager>() : nullptr;
+}
+
+std::string outcomeOf(engine::Engine& engine, const play::BubbleManager& manager) {
+  if (manager.state().iswinorlose) return board::Commondata.game_win_or_lose ? "won" : "lost";
+  if (shown(engine, "Canvas/Panel_buy_bubble") || shown(engine, "Canvas/Panel_buy_time")) return "offer";
+  return "playing";
+}
+
+Json stateReport(engine::Engine& engine, play::BubbleManager* manager) {
+  const board::CommondataState& c = board::Commondata;
+  Json a = okAnswer();
+  a["scene"] = engine.scenes().active().name();
+  a["level"] = c.level_number;
+  if (manager != nullptr) {
+    const play::LevelState& s = manager->state();
+    a["type"] = c.current_game_type;
+    a["shots"] = c.current_bull_number;
+    a["score"] = static_cast<double>(c.current_Fraction);
+    a["max_score"] = static_cast<double>(c.max_Fraction);
+    a["combo"] = c.Combo_number;
+    a["goal"] = {{"current", manager->Target_current_number()}, {"quantity", manager->Target_quantity()}};
+    a["shooter"] = kindOf(s._shooter);
+    a["next"] = kindOf(s._next);
+    a["board"] = s._grid != nullptr ? boardCells(*s._grid) : Json::array();
+    a["outcome"] = outcomeOf(engine, *manager);
+  }
+  a["paused"] = c.game_is_pause;
+  a["stars"] = c.current_game_star;
+  a["coins"] = c.current_coin_number;
+  a["lives"] = c.current_heart_num;
+  if (manager != nullptr) {
+    const board::LBRect& field = manager->boundRect();
+    a["field"] = {{"left", rounded(field.left())},
+                  {"right", rounded(field.right())},
+                  {"top", rounded(field.top())},
+                  {"bottom", rounded(field.bottom())}};
+    const engine::Vec3 slot = manager->GetShooterPosition();
+    a["slot"] = {{"x", rounded(slot.x)}, {"y", rounded(slot.y)}};
+    a["aiming"] = manager->aimingOpen();
+    a["angle"] = rounded(manager->state()._shootingAngle);
+  }
+  return a;
+}
+
+engine::Vec3 cellPosition(play::BubbleManager& manager, board::Index idx) {
+  const board::BubbleGrid* grid = manager.state()._grid;
+  const int rows = grid != nullptr ? grid->rows() : 0;
+  const int cols = board::G.cols - (idx.row % 2 == 1 ? 1 : 0);  // odd rows hold one cell less
+  if (idx.row < 0 || idx.row >= rows || idx.col < 0 || idx.col >= cols) {
+    throw CommandError("cell (" + std::to_string(idx.row) + ", " + std::to_string(idx.col) +
+                       ") is not on the board: rows 0 to " + std::to_string(rows - 1) + ", columns 0 to " +
+                       std::to_string(cols - 1));
+  }
+  if (board::Commondata.current_game_type == 4) return board::Misc::IndexToRotalPosition(idx, manager);
+  return board::Misc::IndexToPosition(manager.boundRect(), idx, 0);
+}
+
+}  // namespace automation

@@ -1,0 +1,61 @@
+// The game program itself driven through its console on standard input and output.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "automation/answer.h"
+
+namespace automation {
+namespace {
+
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(ConsoleProgram, AnswersEveryCommandWithOneJsonLineOnStdout) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "glimmerpop_console_program";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "script") << "state\nframes 30\nfier\n\nget Zodaza_count_heart_number\nquit\nstate\n";
+
+  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy '") +
+                              GLIMMERPOP_BINARY + "' --headless --console --mute --level 3 --data-dir '" +
+                              (dir / "data").string() + "' < '" + (dir / "script").string() + "' > '" +
+                              (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << "stderr:\n" << std::ifstream(dir / "err").rdbuf();
+
+  const std::vector<std::string> out = linesOf(dir / "out");
+  ASSERT_EQ(out.size(), 5u) << "one answer per command up to quit";
+  std::vector<Json> answers;
+  for (const std::string& line : out) {
+    answers.push_back(Json::parse(line, nullptr, false));
+    ASSERT_FALSE(answers.back().is_discarded()) << "stdout holds only answers: " << line;
+  }
+  EXPECT_EQ(answers[0]["scene"], "MainPlayScene");
+  EXPECT_EQ(answers[0]["level"], 3);
+  EXPECT_EQ(answers[1]["frames"], 30);
+  EXPECT_EQ(answers[2], Json::parse(R"({"ok":false,"error":"unknown command 'fier'"})"));
+  EXPECT_EQ(answers[3]["key"], "Zodaza_count_heart_number");
+  EXPECT_EQ(answers[4], Json::parse(R"({"ok":true})"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ConsoleProgram, RefusesALevelPastTheLast) {
+  const std::string command = std::string("'") + GLIMMERPOP_BINARY + "' --headless --level 201 > /dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_NE(status, -1);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+}  // namespace
+}  // namespace automation
