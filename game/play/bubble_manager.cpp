@@ -37,6 +37,7 @@ void BubbleManager::awake() {
   parts_ = std::make_unique<ControllerParts>(*this, static_cast<ShooterScene&>(*this),
                                              static_cast<FlightEvents&>(*this));
   parts_->level._grid = gameObject().getBehaviour<board::BubbleGrid>();
+  parts_->resolver.setSpecialsScene(static_cast<rules::SpecialsScene*>(this));
   on("complete", [this](const engine::MessageArg& arg) { parts_->line.complete(intArg(arg)); });
   on("completelineMiddle", [this](const engine::MessageArg& arg) { parts_->line.completelineMiddle(intArg(arg)); });
   on("completelineEnd", [this](const engine::MessageArg& arg) { parts_->line.completelineEnd(intArg(arg)); });
@@ -175,5 +176,23 @@ int BubbleManager::targetCurrentNumber() const { return parts_->resolve.Target_c
 // ---- FlightEvents
 
 void BubbleManager::onRebound() { effects::playClip(engine(), clips.reboundClip); }
+
+// ---- rules::SpecialsScene
+
+void BubbleManager::showKind(board::Bubble& bubble, board::BubbleType kind) {
+  if (auto* renderer = bubble.gameObject().getBehaviour<engine::SpriteRenderer>())
+    renderer->setSprite(getBubbleSprite(kind));
+}
+
+void BubbleManager::showCrackedSnow(board::Bubble& bubble) {
+  if (auto* renderer = bubble.gameObject().getBehaviour<engine::SpriteRenderer>())
+    renderer->setSprite(crackedSnowSprite());
+}
+
+board::Bubble* BubbleManager::makeBoardBubble(engine::Vec3 position, board::BubbleType kind) {
+  board::Bubble* bubble = GetOneBubbleAtPosition(position, kind);
+  if (bubble != nullptr && ball_parent) bubble->transform().setParent(&ball_parent->transform());
+  return bubble;
+}
 
 }  // namespace play

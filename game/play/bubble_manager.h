@@ -19,6 +19,7 @@
 #include "game/play/level_state.h"
 #include "game/play/play_clips.h"
 #include "game/play/shooter_queue.h"
+#include "game/rules/specials_scene.h"
 
 namespace engine {
 class GameObject;
@@ -51,7 +52,8 @@ class BubbleManager : public engine::Behaviour,
                       public board::BubbleHost,
                       public effects::ShooterHost,
                       private ShooterScene,
-                      private FlightEvents {
+                      private FlightEvents,
+                      private rules::SpecialsScene {
  public:
   BubbleManager();
   ~BubbleManager() override;
@@ -167,6 +169,10 @@ class BubbleManager : public engine::Behaviour,
   void setGuideShooterBall(int value) override;
   // FlightEvents
   void onRebound() override;
+  // rules::SpecialsScene (showShots is shared with the queue)
+  void showKind(board::Bubble& bubble, board::BubbleType kind) override;
+  void showCrackedSnow(board::Bubble& bubble) override;
+  board::Bubble* makeBoardBubble(engine::Vec3 position, board::BubbleType kind) override;
 
   std::unique_ptr<ControllerParts> parts_;
 };
