@@ -13,10 +13,12 @@
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "game/audio/audio_manager.h"
 #include "game/board/misc.h"
 #include "game/effects/fall_effect.h"
+#include "game/effects/monster_anim_mashine_controller.h"
 #include "game/play/level_state.h"
 #include "game/progress/game_data_manager.h"
 #include "game/rules/board_scroll.h"
@@ -262,6 +264,36 @@ TEST_F(ComboTest, FifthBurstOnLevel2ResetsWithoutAReward) {
   EXPECT_EQ(fiveShots(played), (std::vector<int>{1, 2, 3, 4, 0}));
   EXPECT_EQ(Commondata.Combo_RewardBull, 0);
   EXPECT_EQ(data->getBatterNumber(), tasks);
+}
+
+TEST_F(ShotResolverTest, MonsterLaughsAtABrokenRunAndFearsTheFifthBurst) {
+  auto moods = std::make_shared<engine::AnimatorController>();
+  moods->parameter("anim_tag", 0);
+  for (const char* name : {"idle", "tongue", "wobble", "impatient", "happy", "scared", "dead"}) moods->state(name, nullptr);
+  engine::GameObject& object = engine.scenes().active().createObject("monster");
+  engine::Animator& animator = object.addBehaviour<engine::Animator>(moods);
+  object.addBehaviour<effects::MonsterAnimMashineController>();
+  using M = effects::MonsterAnimMashineController;
+  struct Case {
+    int type, combo;
+    bool burst;
+    int mood;
+  };
+  const Case cases[] = {{5, 3, false, M::kHappy}, {4, 3, false, M::kHappy}, {5, 2, false, M::kIdle},
+                        {1, 3, false, M::kIdle},  {4, 4, true, M::kScared},  {3, 4, true, M::kIdle}};
+  int row = 0;  // each case four rows below the last, clear of it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " combo " << c.combo);
+    animator.setInteger("anim_tag", M::kIdle);
+    Commondata.current_game_type = c.type;
+    Commondata.Combo_number = c.combo;
+    place(row, 0, 2);
+    if (c.burst) place(row, 1, 2);
+    shoot(row + 1, 0, 2);
+    EXPECT_EQ(animator.getInteger("anim_tag"), c.mood);
+    row += 4;
+    engine.frame(kFrame);
+  }
 }
 
 TEST_F(ShotResolverTest, ClusterHangingOnlyFromTheGroupFallsAndScores) {
