@@ -41,18 +41,22 @@ void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 si
   const bool restore = mode == SDL_BLENDMODE_NONE && channel(tint.a) < 255;
   if (restore) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   float angle = -std::fmod(degrees, 360.0f);
+  const SoftTexture* soft = SoftTexture::of(texture);
   if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE) {
     // Snapped to whole pixels, an unrotated copy is a plain blit in the software renderer.
     dst.x = std::round(dst.x);
     dst.y = std::round(dst.y);
     dst.w = std::round(dst.w);
     dst.h = std::round(dst.h);
-    const SoftTexture* soft = SoftTexture::of(texture);
     const bool composited = soft != nullptr && dst.w == float(soft->width()) && dst.h == float(soft->height()) &&
                             soft->target().copy(*soft, toPixels(dst.x), toPixels(dst.y),
                                                 Modulation{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)});
-    if (!composited) SDL_RenderCopyF(r, texture, nullptr, &dst);
+    if (!composited) {
+      if (soft != nullptr) soft->target().barrier();
+      SDL_RenderCopyF(r, texture, nullptr, &dst);
+    }
   } else {
+    if (soft != nullptr) soft->target().barrier();
     SDL_RenderCopyExF(r, texture, nullptr, &dst, angle, &center, SDL_RendererFlip(flip));
   }
   if (restore) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);

@@ -121,8 +121,11 @@ void Graphics::setFullscreen(bool on) {
 
 void Graphics::beginDraw(Color background, bool viewCovered) {
   SDL_Renderer* r = renderer_.get();
-  // A resized window has a new surface.
-  if (software_ && window_) software_->setSurface(SDL_GetWindowSurface(window_.get()));
+  if (software_) {
+    // A resized window has a new surface.
+    if (window_) software_->setSurface(SDL_GetWindowSurface(window_.get()));
+    software_->newFrame();
+  }
   SDL_RenderSetViewport(r, nullptr);
   SDL_RenderSetClipRect(r, nullptr);
   auto ch = [](float c) { return Uint8(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
@@ -155,6 +158,7 @@ SurfacePtr Graphics::readView() const {
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, std::max(v.w, 1), std::max(v.h, 1), 32,
                                                 SDL_PIXELFORMAT_ARGB8888));
   if (!out) return nullptr;
+  if (software_) software_->barrier();
   SDL_RenderFlush(renderer_.get());
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_Rect rect{v.x, v.y, v.w, v.h};

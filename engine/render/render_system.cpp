@@ -128,7 +128,9 @@ void RenderSystem::drawWorld() {
   // Clearing under an opaque picture that fills the view (the background) is wasted work.
   const bool covered = !items.empty() && items.front().renderer->coversView(context);
   graphics_->beginDraw(camera->backgroundColor(), covered);
+  SoftwareTarget* software = graphics_->software();
   for (const Item& item : items) {
+    if (software != nullptr && !item.renderer->drawsTexturesOnly()) software->barrier();
     try {
       item.renderer->draw(context);
     } catch (const std::exception& e) {
@@ -140,6 +142,7 @@ void RenderSystem::drawWorld() {
 void RenderSystem::drawFrame() {
   graphics_->textures().newFrame();
   drawWorld();
+  if (SoftwareTarget* software = graphics_->software()) software->barrier();
   UiDrawContext ui{*graphics_, graphics_->renderer(), graphics_->screenHeight()};
   ui_.draw(ui, engine_.scenes());
 }

@@ -26,6 +26,9 @@ class Renderer : public Behaviour {
   // Whether drawing now would paint every pixel of the view opaquely (so the clear before it
   // can be skipped). No side effects; false when unsure.
   virtual bool coversView(const DrawContext&) const { return false; }
+  // Whether everything this draws goes through drawTexture, where the software compositor sees
+  // it; anything else ends the frame's repeatable start before it draws.
+  virtual bool drawsTexturesOnly() const { return false; }
 
  private:
   friend class VisibilityTracker;

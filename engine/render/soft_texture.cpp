@@ -12,6 +12,11 @@ namespace {
 // would, and a few more pixels cost less than a break in the run.
 constexpr int kShortRun = 8;
 
+std::uint64_t nextSerial() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+
 }  // namespace
 
 std::unique_ptr<SoftTexture> SoftTexture::bind(SDL_Texture* texture, SurfacePtr pixels, SoftwareTarget& target) {
@@ -23,11 +28,12 @@ std::unique_ptr<SoftTexture> SoftTexture::bind(SDL_Texture* texture, SurfacePtr 
 }
 
 SoftTexture::SoftTexture(SDL_Texture* texture, SurfacePtr pixels, SoftwareTarget& target)
-    : texture_(texture), pixels_(std::move(pixels)), target_(target) {
+    : texture_(texture), serial_(nextSerial()), pixels_(std::move(pixels)), target_(target) {
   cutRuns();
 }
 
 SoftTexture::~SoftTexture() {
+  target_.forget(*this);
   // The texture may outlive this (a cache dropping its copy first): it must not point here.
   if (SDL_GetTextureUserData(texture_) == this) SDL_SetTextureUserData(texture_, nullptr);
 }

@@ -32,6 +32,8 @@ class SoftTexture {
 
   SoftwareTarget& target() const { return target_; }
   SDL_Texture* texture() const { return texture_; }
+  // Unique for the life of the process, unlike the texture's address.
+  std::uint64_t serial() const { return serial_; }
   int width() const { return pixels_->w; }
   int height() const { return pixels_->h; }
   Uint32 format() const { return pixels_->format->format; }
@@ -49,6 +51,7 @@ class SoftTexture {
   void padRuns(std::size_t first, int w);
 
   SDL_Texture* texture_;
+  std::uint64_t serial_;
   SurfacePtr pixels_;
   SoftwareTarget& target_;
   std::vector<Run> runs_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/blend_rows.h"
 
@@ -15,6 +16,11 @@ class SoftTexture;
 // row kernels that give exactly SDL's pixels while skipping see-through stretches and copying
 // opaque ones; anything else is left to SDL. SDL's queued work is flushed first, so the order
 // of drawing is kept.
+//
+// A frame's first copies, when they start with an opaque copy over the whole surface and are
+// the same as the last frame's (the background and a board at rest), are not drawn again: once
+// they have repeated, their result is kept and put back in one copy. They are held back while
+// they match; a difference draws the held ones, and so does a barrier.
 class SoftwareTarget {
  public:
   // `format` is the layout of every surface this target will be given.
@@ -26,6 +32,7 @@ class SoftwareTarget {
   static bool supports(Uint32 format);
   Uint32 format() const { return format_; }
   // The surface drawn into now; null (or one of another layout) leaves all drawing to SDL.
+  // A different surface forgets the kept frame.
   void setSurface(SDL_Surface* surface);
   SDL_Surface* surface() const { return surface_; }
   // Whether pictures of this layout can be drawn here.
@@ -37,14 +44,47 @@ class SoftwareTarget {
   // with the texture's blend mode and this colour and alpha modulation would. False, having
   // drawn nothing, when SDL has to do it.
   bool copy(const SoftTexture& texture, int x, int y, const Modulation& tint);
-  // Copies drawn here so far.
+  // A frame's drawing starts.
+  void newFrame();
+  // What comes next is not drawn here (or the pixels are about to be read): every copy so far
+  // must be on the surface. Ends the frame's repeatable start.
+  void barrier();
+  // A texture is going away: a held copy of it is drawn now.
+  void forget(const SoftTexture& texture);
+
+  // Copies drawn here so far, and those of them put back from the kept frame.
   std::uint64_t copies() const { return copies_; }
+  std::uint64_t reused() const { return reused_; }
 
  private:
+  struct Command {
+    std::uint64_t serial;
+    const SoftTexture* texture;  // valid while held
+    int x, y;                    // top left on the surface
+    Modulation tint;
+    bool blend;
+    SDL_Rect drawn;
+    bool operator==(const Command& o) const {
+      return serial == o.serial && x == o.x && y == o.y && tint.r == o.tint.r && tint.g == o.tint.g &&
+             tint.b == o.tint.b && tint.a == o.tint.a && blend == o.blend && SDL_RectEquals(&drawn, &o.drawn);
+    }
+  };
+  void draw(const Command& c);
+  void releaseHeld();
+  void reset();
+
   SDL_Renderer* renderer_;
   Uint32 format_;
   SDL_Surface* surface_ = nullptr;
-  std::uint64_t copies_ = 0;
+  std::uint64_t copies_ = 0, reused_ = 0;
+  // The frame's start so far, and the last frame's.
+  std::vector<Command> frame_, last_;
+  bool open_ = false;     // still in the frame's start
+  bool holding_ = false;  // every copy so far matched the kept start and was held back
+  std::size_t held_ = 0;
+  // The surface after the first keptCount_ copies of last_.
+  std::vector<Uint8> kept_;
+  std::size_t keptCount_ = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ class SpriteRenderer : public Renderer {
   void setPivot(Vec2 p) { pivot_ = p; }
 
   std::optional<Bounds> bounds() const override;
+  bool drawsTexturesOnly() const override { return true; }
   void draw(DrawContext& context) override;
   bool coversView(const DrawContext& context) const override;
 

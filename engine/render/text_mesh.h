@@ -29,6 +29,7 @@ class TextMesh : public Renderer {
   void setAnchor(Vec2 a) { anchor_ = a; }
 
   std::optional<Bounds> bounds() const override;
+  bool drawsTexturesOnly() const override { return true; }
   void draw(DrawContext& context) override;
 
  private:

@@ -5,10 +5,13 @@
 #include <random>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/render/blend_rows.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/picture.h"
 #include "engine/render/soft_texture.h"
+#include "engine/render/sprite_renderer.h"
 #include "render_fixture.h"
 
 namespace engine {
@@ -115,6 +118,81 @@ void expectSameAsSdl(Graphics& g) {
 TEST(Compositor, OffscreenCopiesMatchSdlPixelForPixel) {
   testing::HeadlessScreen screen(96, 80);
   expectSameAsSdl(screen.render->graphics());
+}
+
+// One scene on two screens: the compositor's (which keeps a frame's repeated start) and plain
+// SDL's. Whatever changes between frames, both show the same pixels.
+struct TwinScenes {
+  struct Side {
+    testing::HeadlessScreen screen{96, 80};
+    std::vector<SpriteRenderer*> sprites;
+  };
+  Side ours, sdl;
+  TwinScenes() {
+    sdl.screen.render->graphics().software()->setSurface(nullptr);
+    const auto bg = noiseBackground(96, 80);
+    const auto disc = testSprite();
+    for (Side* side : {&ours, &sdl}) {
+      Scene& scene = side->screen.scene();
+      Camera& camera = scene.createObject("Main Camera").addBehaviour<Camera>();
+      camera.transform().setPosition({0, 0, -10});
+      camera.setOrthographicSize(40);  // a unit a pixel
+      auto add = [&](const std::shared_ptr<Picture>& picture, Vec2 at, int order) {
+        GameObject& o = scene.createObject("sprite");
+        o.transform().setPosition({at.x, at.y, 0});
+        auto& r = o.addBehaviour<SpriteRenderer>(Sprite(picture));
+        r.setSortingOrder(order);
+        side->sprites.push_back(&r);
+      };
+      add(bg, {0, 0}, 0);
+      add(disc, {-20, 5}, 1);
+      add(disc, {10, -8}, 2);
+      add(disc, {25, 12}, 3);
+      add(disc, {0, 0}, 4);  // turned below: SDL draws it
+      add(disc, {-30, -20}, 5);
+      side->sprites[4]->transform().setRotation(20);
+    }
+  }
+  template <class Change>
+  void both(Change change) {
+    change(ours.sprites);
+    change(sdl.sprites);
+  }
+  void expectSame(const char* step) {
+    SCOPED_TRACE(step);
+    ours.screen.render->drawFrame();
+    sdl.screen.render->drawFrame();
+    SurfacePtr a = ours.screen.render->graphics().readView(), b = sdl.screen.render->graphics().readView();
+    ASSERT_TRUE(a && b);
+    int differ = 0;
+    for (int y = 0; y < a->h; ++y)
+      for (int x = 0; x < a->w; ++x) differ += rowOf(a.get(), y)[x] != rowOf(b.get(), y)[x];
+    EXPECT_EQ(differ, 0);
+  }
+};
+
+TEST(Compositor, RepeatedFrameStartIsKeptAndStaysExact) {
+  TwinScenes twins;
+  SoftwareTarget& target = *twins.ours.screen.render->graphics().software();
+  twins.expectSame("first");
+  twins.expectSame("repeated: kept");
+  const std::uint64_t before = target.reused();
+  twins.expectSame("put back");
+  EXPECT_EQ(target.reused() - before, 4u) << "the background and the three discs under the turned one";
+  twins.both([](auto& s) { s[2]->transform().setPosition({12, -8, 0}); });
+  twins.expectSame("a disc moved");
+  twins.expectSame("moved, repeated");
+  twins.expectSame("moved, put back");
+  twins.both([](auto& s) { s[1]->setColor({1, 0.5f, 0.5f, 0.7f}); });
+  twins.expectSame("a disc tinted");
+  twins.both([](auto& s) { s[3]->gameObject().setActive(false); });
+  twins.expectSame("the last disc of the start hidden");
+  twins.both([](auto& s) { s[4]->transform().setRotation(0); });
+  twins.expectSame("nothing turned: the whole world repeats");
+  twins.expectSame("kept again");
+  const std::uint64_t later = target.reused();
+  twins.expectSame("put back again");
+  EXPECT_EQ(target.reused() - later, 5u);
 }
 
 }  // namespace
