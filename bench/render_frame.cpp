@@ -1,5 +1,6 @@
 // One play-scene-sized frame through SDL's software renderer at 792 x 1320: a background, 250
-// bubbles, 30 labels and 300 particles.
+// bubbles, 30 labels and 300 particles. A board at rest is kept from frame to frame, so the
+// moving-board variant gives the cost of drawing everything.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -71,6 +72,21 @@ void BM_DrawFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+// As BM_DrawFrame with the first bubble moving every frame: nothing of the board can be kept
+// from the frame before, so every copy is drawn (a board in motion).
+void BM_DrawFrameBoardMoving(benchmark::State& state) {
+  Frame f;
+  engine::Transform& first = f.engine.scenes().active().find("Ball0")->transform();
+  const engine::Vec3 at = first.position();
+  int frame = 0;
+  for (auto _ : state) {
+    first.setPosition({at.x + float(++frame % 2), at.y, at.z});
+    f.render->drawFrame();
+    SDL_RenderFlush(f.render->graphics().renderer());
+  }
+}
+BENCHMARK(BM_DrawFrameBoardMoving)->Unit(benchmark::kMillisecond);
 
 // The same with the engine's whole frame around it (behaviours, visibility, then drawing).
 void BM_EngineFrame(benchmark::State& state) {
