@@ -7,6 +7,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/templates.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/animation.h"
+#include "engine/render/animation_clip.h"
+#include "engine/render/sprite.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes {
@@ -94,6 +97,11 @@ struct EffectLook {
   Emitters emitters;
   std::string picture;  // a sprite child shown over the emitters (the booster glows)
   std::vector<engine::Vec3> offsets;  // per emitter; none: all at the effect's centre
+  // A beam picture stretched to this size that fades out (particles stay square, beams don't).
+  std::string beam;
+  engine::Vec2 beamSize;
+  float beamSeconds = 0;
+  Color beamFrom, beamTo;
 };
 
 std::vector<EffectLook> looks() {
@@ -117,10 +125,14 @@ std::vector<EffectLook> looks() {
                         180),
                    burst("fx_ring", 1, 0.4f, 0.4f, 0, 0, 60, 180, kWhite, faded(kWhite))};
   {
-    ParticleSettings beam = burst("fx_beam", 1, 0.35f, 0.35f, 0, 0, 800, 800, hex("#FFF7A8"), hex("#FFDC3A", 0));
     ParticleSettings bolts = burst("fx_bolt", 8, 0.3f, 0.45f, 0, 40, 60, 40, kWhite, faded(kWhite));
     bolts.emitRadius = 300;
-    e[7].emitters = {beam, bolts, spark(20, 150, 400, hex("#FFF7A8"), hex("#FFDC3A", 0))};
+    e[7].emitters = {bolts, spark(20, 150, 400, hex("#FFF7A8"), hex("#FFDC3A", 0))};
+    e[7].beam = "fx_beam";
+    e[7].beamSize = {800, 90};
+    e[7].beamSeconds = 0.35f;
+    e[7].beamFrom = hex("#FFF7A8");
+    e[7].beamTo = hex("#FFDC3A", 0);
   }
   e[8].emitters = smallFirework("#F0E442");
   e[9].emitters = smallFirework("#CC79A7");
@@ -164,10 +176,14 @@ std::vector<EffectLook> looks() {
   e[22].emitters = {burst("fx_star", 18, 0.5f, 0.8f, 120, 260, 26, 8, hex("#F0E442"), hex("#CC79A7", 0)),
                     burst("fx_star", 18, 0.5f, 0.8f, 120, 260, 26, 8, hex("#56B4E9"), hex("#009E73", 0)),
                     burst("fx_ring", 1, 0.4f, 0.4f, 0, 0, 50, 150, kWhite, faded(kWhite))};
-  e[23] = {loadedGlow("#FFB347", "fx_spark"), "_bubble_13", {}};
-  e[24] = {loadedGlow("#8A7BFF", "fx_bolt"), "_bubble_14", {}};
-  e[25] = {loadedGlow("#E8F8FF", "fx_spark"), "_bubble_11", {}};
-  e[26] = {loadedGlow("#FFFFFF", "fx_star"), "_bubble_12", {}};
+  e[23].emitters = loadedGlow("#FFB347", "fx_spark");
+  e[23].picture = "_bubble_13";
+  e[24].emitters = loadedGlow("#8A7BFF", "fx_bolt");
+  e[24].picture = "_bubble_14";
+  e[25].emitters = loadedGlow("#E8F8FF", "fx_spark");
+  e[25].picture = "_bubble_11";
+  e[26].emitters = loadedGlow("#FFFFFF", "fx_star");
+  e[26].picture = "_bubble_12";
   e[27].emitters = {spin(fall(burst("fx_ice", 12, 0.5f, 0.8f, 160, 320, 28, 16, kWhite, faded(kWhite)), -1000), 360),
                     spark(8, 100, 220, hex("#DFF6FF"), hex("#8FD3F0", 0)),
                     burst("fx_glow", 1, 0.25f, 0.25f, 0, 0, 80, 160, hex("#DFF6FF"), hex("#8FD3F0", 0))};
@@ -186,8 +202,12 @@ std::vector<EffectLook> looks() {
   {
     ParticleSettings stars = burst("fx_star", 10, 0.5f, 0.8f, 300, 600, 28, 8, kWhite, hex("#BFEAF5", 0));
     stars.spread = 30;
-    e[31].emitters = {burst("fx_beam_v", 1, 0.5f, 0.5f, 0, 0, 560, 560, kWhite, hex("#BFEAF5", 0)),
-                      spark(24, 200, 450, kWhite, hex("#BFEAF5", 0)), stars};
+    e[31].emitters = {spark(24, 200, 450, kWhite, hex("#BFEAF5", 0)), stars};
+    e[31].beam = "fx_beam_v";
+    e[31].beamSize = {110, 560};
+    e[31].beamSeconds = 0.5f;
+    e[31].beamFrom = kWhite;
+    e[31].beamTo = hex("#BFEAF5", 0);
   }
   return e;
 }
@@ -204,6 +224,16 @@ engine::GameObject& buildEffect(engine::Scene& scene, const std::string& name, c
     particles.setSortingLayer(layer::effects);
     particles.setSortingOrder(int(i));
     loops = loops || look.emitters[i].looping;
+  }
+  if (!look.beam.empty()) {
+    engine::GameObject& beam = spriteObject(scene, "beam", look.beam, &root.transform(), {}, layer::effects, -1);
+    const engine::Vec2 natural = engine::Sprite::load(look.beam).size();
+    if (natural.x > 0 && natural.y > 0)
+      beam.transform().setLocalScale({look.beamSize.x / natural.x, look.beamSize.y / natural.y, 1});
+    auto& fade = beam.addBehaviour<engine::Animation>();
+    engine::AnimationClip clip("fade");
+    clip.color("", {{0, look.beamFrom}, {look.beamSeconds, look.beamTo}});
+    fade.addClip(std::move(clip));
   }
   if (!look.picture.empty())
     spriteObject(scene, "picture", look.picture, &root.transform(), {}, layer::shooter, 20);
