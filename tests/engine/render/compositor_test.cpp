@@ -120,6 +120,19 @@ TEST(Compositor, OffscreenCopiesMatchSdlPixelForPixel) {
   expectSameAsSdl(screen.render->graphics());
 }
 
+TEST(Compositor, WindowSurfaceCopiesMatchSdlPixelForPixel) {
+  Engine engine{Engine::Options{}};
+  WindowOptions options;
+  options.fitDesktop = false;
+  options.vsync = false;
+  options.width = 96;
+  options.height = 160;
+  RenderSystem* render = installWindow(engine, options);
+  ASSERT_NE(render, nullptr);
+  if (render->graphics().software() == nullptr) GTEST_SKIP() << "the window has an accelerated renderer";
+  expectSameAsSdl(render->graphics());
+}
+
 // One scene on two screens: the compositor's (which keeps a frame's repeated start) and plain
 // SDL's. Whatever changes between frames, both show the same pixels.
 struct TwinScenes {
