@@ -60,6 +60,13 @@ GameObject& panel(Scene& scene, std::string name, engine::Transform* canvas, std
   return p;
 }
 
+GameObject& pictureAt(Scene& scene, std::string name, engine::Transform* parent, Vec2 parentSize, Place place,
+                      std::string_view pictureName) {
+  GameObject& element = uiAt(scene, std::move(name), parent, parentSize, place);
+  addPicture(element, pictureName);
+  return element;
+}
+
 void buildHud(engine::Engine& engine, Scene& scene, engine::Transform* canvas, PlayCanvas& out) {
   GameObject& main = uiStretched(scene, "Panelmain", canvas);
   engine::Transform* hud = &main.transform();
@@ -67,7 +74,10 @@ void buildHud(engine::Engine& engine, Scene& scene, engine::Transform* canvas, P
   // Goal counter, top left: "current/quantity" of every goal but the time limit.
   const Vec2 goalSize{240, 84};
   GameObject& goal = picture(scene, "GoalCounter", hud, kTopLeft, {8, -6}, goalSize, "hud_goal_counter", 0.9f);
-  picture(scene, "GoalIcon", &goal.transform(), kCentre, {12 + 30 - 120, 42 - 12 - 30}, {60, 60}, "traget1", 0.9f);
+  // One icon per goal; the goal-icon behaviour shows the level's own (none in time levels).
+  for (const auto& [name, look] : {std::pair{"topTarget", "traget1"}, std::pair{"saveTarget", "traget3"},
+                                   std::pair{"monsterRotate", "traget4"}, std::pair{"monsterTarget", "traget5"}})
+    pictureAt(scene, name, &goal.transform(), goalSize, {12, 12, 60, 60}, look).setActive(false);
   auto& counter = labelAt(scene, "Number", &goal.transform(), goalSize, {80, 18, 144, 48}, "", 36);
   goal.addBehaviour<effects::numChanged>().targetText = &counter;
 
@@ -152,13 +162,6 @@ void buildGoalPanel(engine::Engine& engine, Scene& scene, engine::Transform* can
   anim.addClip(std::move(show));
   goal.addBehaviour<ReplayOnShow>();
   goal.addBehaviour<tutorial::endanim>().levelSound = sound(engine, "levelSound");
-}
-
-GameObject& pictureAt(Scene& scene, std::string name, engine::Transform* parent, Vec2 parentSize, Place place,
-                      std::string_view pictureName) {
-  GameObject& element = uiAt(scene, std::move(name), parent, parentSize, place);
-  addPicture(element, pictureName);
-  return element;
 }
 
 // The dimmed backdrops and the panels of the level's end, all hidden until the outcome.
