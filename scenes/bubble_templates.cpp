@@ -47,7 +47,9 @@ void addBoardTemplates(engine::Engine& engine) {
   t.add("ball_51", [](Scene& scene) -> GameObject& {
     GameObject& pup = bubbleObject(scene, "ball_51", "");
     pup.transform().setLocalScale({100, 100, 1});
-    GameObject& look = spriteObject(scene, "look", "_bubble_51", &pup.transform(), {}, layer::board, 1);
+    // The board puts the pup 17 right of and 2 above its cell; the picture steps back onto it.
+    GameObject& look =
+        spriteObject(scene, "look", "_bubble_51", &pup.transform(), {-0.17f, -0.02f, 0}, layer::board, 1);
     look.transform().setLocalScale({0.01f, 0.01f, 1});
     return pup;
   });
