@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
 
   if (cl.console) {
     // Standard output carries the console's answers only; the log goes to stderr and its file.
-    engine.frame(1.0f / 60.0f);  // the first scene is in place before the first command
     automation::Console console(engine);
+    console.session().finishSceneLoad();  // the first scene is in place before the first command
     console.run(std::cin, std::cout);
     return 0;
   }

@@ -12,9 +12,6 @@ namespace automation {
 
 namespace {
 
-// A scene load takes effect at the end of a frame; an async one may take a few.
-constexpr long long kSceneLoadFrames = 600;
-
 Json seed(Session& s, const Words& w) {
   w.expectCount(1, 1);
   const std::uint64_t value = w.unsignedInteger(0, "seed");
@@ -39,10 +36,8 @@ Json scene(Session& s, const Words& w) {
   const std::string& name = w.text(0, "scene name");
   if (!s.engine.scenes().hasScene(name)) throw CommandError("unknown scene '" + name + "'");
   s.engine.scenes().loadScene(name);
-  long long run = 0;
-  while (s.engine.scenes().loadPending() && run < kSceneLoadFrames && !s.engine.quitRequested()) run += s.frames(1);
-  if (s.engine.scenes().active().name() != name) throw CommandError("scene '" + name + "' did not load");
-  s.fingerDown = false;
+  if (!s.finishSceneLoad() || s.engine.scenes().active().name() != name)
+    throw CommandError("scene '" + name + "' did not load");
   Json a = okAnswer();
   a["scene"] = name;
   return a;

@@ -19,7 +19,6 @@ namespace automation {
 namespace {
 
 constexpr const char* kPlayScene = "MainPlayScene";
-constexpr long long kSceneLoadFrames = 600;
 constexpr float kDefaultSettleSeconds = 30;
 // The aim point sits at least this far along the ray, and this many pixels above the shooting
 // point, where the game takes a finger as aiming.
@@ -61,13 +60,8 @@ Json play(Session& s, const Words& w) {
   serveLevelFiles(s);
   board::Commondata.level_number = level;
   s.engine.scenes().loadScene(kPlayScene);
-  long long run = 0;
-  while (s.engine.scenes().loadPending() && run < kSceneLoadFrames && !s.engine.quitRequested()) run += s.frames(1);
-  if (s.engine.scenes().active().name() != kPlayScene)
+  if (!s.finishSceneLoad() || s.engine.scenes().active().name() != kPlayScene)
     throw CommandError(std::string("scene '") + kPlayScene + "' did not load");
-  s.fingerDown = false;
-  // The controller starts, and loads the level, in the first frame of the scene.
-  s.frames(1);
   play::BubbleManager& manager = controller(s);
   if (manager.loadFailed()) throw CommandError("level " + std::to_string(level) + " was refused: " + loadErrorText(s));
   Json a = okAnswer();

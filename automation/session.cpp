@@ -11,6 +11,17 @@ long long Session::frames(long long n) {
   return run;
 }
 
+bool Session::finishSceneLoad() {
+  // A load takes effect at the end of a frame; an async one may take a few.
+  constexpr long long kLoadFrames = 600;
+  long long run = 0;
+  while (engine.scenes().loadPending() && run < kLoadFrames && !engine.quitRequested()) run += frames(1);
+  if (engine.scenes().loadPending()) return false;
+  fingerDown = false;  // the old scene's touch went with it
+  frames(1);
+  return true;
+}
+
 engine::Input& Session::input() {
   engine::RenderSystem* render = engine.findSystem<engine::RenderSystem>();
   if (render == nullptr) throw CommandError("the game has no screen, so it takes no input");

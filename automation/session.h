@@ -18,6 +18,10 @@ struct Session {
   // n frames of 1/60 s; stops early if the game asked to quit (its window was closed).
   // Returns the number run.
   long long frames(long long n);
+  // After a scene load was asked for: frames until it has taken place, then one more so the
+  // new scene's behaviours have started (the play scene loads its level there). False if the
+  // load never came.
+  bool finishSceneLoad();
   // The input that the console feeds; a CommandError if the game has no screen to feed.
   engine::Input& input();
 

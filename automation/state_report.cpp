@@ -7,6 +7,7 @@
 #include "game/board/g.h"
 #include "game/board/misc.h"
 #include "game/play/bubble_manager.h"
+#include "game/progress/game_data_manager.h"
 
 namespace automation {
 
@@ -65,8 +66,10 @@ Json stateReport(engine::Engine& engine, play::BubbleManager* manager) {
   }
   a["paused"] = c.game_is_pause;
   a["stars"] = c.current_game_star;
-  a["coins"] = c.current_coin_number;
-  a["lives"] = c.current_heart_num;
+  // From the saved progress itself: the Commondata mirrors follow it only when someone reads.
+  progress::GameDataManager* saved = progress::GameDataManager::Instance();
+  a["coins"] = saved != nullptr ? saved->getCoinCountNumber() : c.current_coin_number;
+  a["lives"] = saved != nullptr ? saved->getHeartNumber() : c.current_heart_num;
   if (manager != nullptr) {
     const board::LBRect& field = manager->boundRect();
     a["field"] = {{"left", rounded(field.left())},

@@ -43,6 +43,7 @@ TEST(ConsoleProgram, AnswersEveryCommandWithOneJsonLineOnStdout) {
   }
   EXPECT_EQ(answers[0]["scene"], "MainPlayScene");
   EXPECT_EQ(answers[0]["level"], 3);
+  EXPECT_FALSE(answers[0]["board"].empty()) << "the level is built before the first command";
   EXPECT_EQ(answers[1]["frames"], 30);
   EXPECT_EQ(answers[2], Json::parse(R"({"ok":false,"error":"unknown command 'fier'"})"));
   EXPECT_EQ(answers[3]["key"], "Zodaza_count_heart_number");
