@@ -23,7 +23,8 @@ void SoftwareTarget::setSurface(SDL_Surface* surface) {
 }
 
 void SoftwareTarget::reset() {
-  releaseHeld();
+  // Held copies are dropped, not drawn: the surface they were for may be gone.
+  held_ = 0;
   frame_.clear();
   last_.clear();
   open_ = holding_ = false;
@@ -131,7 +132,12 @@ void SoftwareTarget::releaseHeld() {
 }
 
 void SoftwareTarget::newFrame() {
-  if (open_) barrier();
+  if (open_) {
+    // The last frame never said where its start ended: draw what it held, keep nothing of it.
+    releaseHeld();
+    last_.clear();
+    keptCount_ = 0;
+  }
   frame_.clear();
   open_ = surface_ != nullptr;
   holding_ = keptCount_ > 0;
