@@ -43,8 +43,9 @@ void BubbleManager::awake() {
   on("completelineEnd", [this](const engine::MessageArg& arg) { parts_->line.completelineEnd(intArg(arg)); });
 }
 
-// The ads manager's interstitial request and isAdsShowed reset come with the ads manager.
+// The full-screen ad request of the start-up comes with the ads manager.
 void BubbleManager::start() {
+  board::Commondata.isAdsShowed = false;
   LevelState& s = parts_->level;
   if (s._grid == nullptr) s._grid = gameObject().getBehaviour<board::BubbleGrid>();
   parts_->scroll.ball_parent = ball_parent;
