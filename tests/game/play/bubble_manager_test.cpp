@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/store/store_system.h"
 #include "game/board/commondata.h"
 #include "game/board/g.h"
@@ -133,8 +136,10 @@ TEST_F(Controller, AShotIntoTheEmptyColumnParksInRowZeroWhereTheTraceEnded) {
   EXPECT_NEAR(parked.y, cell(0, 5).y, 0.01f);
 }
 
-TEST_F(Controller, AFifteenDegreeShotStaysInsideTheWallsAndParksWhereTheTraceEnded) {
+TEST_F(Controller, AFifteenDegreeShotReboundsWithItsSoundStaysInsideTheWallsAndParksWhereTheTraceEnded) {
   ready(7, {rows({kGapRow}), kCounted});
+  // Each rebound leaves a sound holder that outlives the shot.
+  manager->clips.reboundClip = std::make_shared<engine::AudioClip>("rebound", static_cast<Mix_Chunk*>(nullptr), 60.0f);
   // A finger at 10 degrees aims at 15.
   touch(engine::TouchPhase::Began, fingerAt(10));
   ASSERT_FLOAT_EQ(manager->state()._shootingAngle, 15);
@@ -144,17 +149,23 @@ TEST_F(Controller, AFifteenDegreeShotStaysInsideTheWallsAndParksWhereTheTraceEnd
   ASSERT_TRUE(launched());
   const board::LBRect& field = manager->boundRect();
   const float r = board::G.radius;
-  float minX = 1e9f;
-  float maxX = -1e9f;
+  std::vector<float> xs;  // the shot's x after each fixed step
   while (manager->state()._fired) {
-    const engine::Vec3 p = manager->state()._shooter->transform().position();
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
+    const float x = manager->state()._shooter->transform().position().x;
+    if (xs.empty() || xs.back() != x) xs.push_back(x);
     frames(1);
   }
-  EXPECT_GE(minX, field.left() + r - 0.01f);
-  EXPECT_LE(maxX, field.right() - r + 0.01f);
-  EXPECT_NEAR(maxX, field.right() - r, 0.01f) << "it reached the right wall";
+  int touches = 0;
+  for (float x : xs) {
+    EXPECT_GE(x, field.left() + r - 0.01f);
+    EXPECT_LE(x, field.right() - r + 0.01f);
+    if (std::fabs(x - (field.right() - r)) < 0.01f || std::fabs(x - (field.left() + r)) < 0.01f) ++touches;
+  }
+  EXPECT_GE(touches, 1) << "it reached a wall";
+  int sounds = 0;
+  for (const engine::Scene* sc : {&engine.scenes().active(), &engine.scenes().persistent()})
+    for (const auto& o : sc->objects()) sounds += o->name() == "Audio: rebound" ? 1 : 0;
+  EXPECT_EQ(sounds, touches) << "one rebound sound per wall touch";
   EXPECT_EQ(grid().Get(board::Misc::PositionToIndex(field, traced)), shot)
       << "the shot parks in the cell the trace ended in";
 }
