@@ -159,8 +159,9 @@ TEST_F(PlayScene, EveryTemplateInstantiatesWithWhatItsUsersExpect) {
     EXPECT_NE(made("effect" + std::to_string(n))->getBehaviourInChildren<engine::SpriteRenderer>(), nullptr) << n;
   engine::GameObject* burst = made("effect2");
   ASSERT_FALSE(burst->getBehavioursInChildren<engine::ParticleSystem>().empty());
+  const engine::Ref<engine::GameObject> handle = burst->ref();
   for (int i = 0; i < 120; ++i) engine.frame(1.0f / 60);
-  EXPECT_TRUE(burst->isDestroyed());
+  EXPECT_FALSE(handle);
   // No missing picture, sound or template along the way, nor in building the scene.
   EXPECT_EQ(problems(), "");
 }
