@@ -88,7 +88,8 @@ struct Settled {
 Settled settleFor(Session& s, float seconds) {
   engine::Ref<play::BubbleManager> manager(&controller(s));
   const long long limit = static_cast<long long>(std::ceil(seconds / Session::kFrameTime));
-  long long run = 0;
+  // The first frame always runs, so input given just before ("release") takes effect.
+  long long run = s.frames(1);
   while (true) {
     if (!manager) return {"scene", run};
     if (manager->aimingOpen()) return {"aiming", run};

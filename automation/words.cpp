@@ -80,7 +80,10 @@ float Words::number(std::size_t index, std::string_view what) const {
   const std::string& word = text(index, what);
   float value = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+  const bool whole = end == word.data() + word.size();
+  if (whole && ec == std::errc::result_out_of_range)
+    throw CommandError(std::string(what) + " " + inQuotes(word) + " is out of range");
+  if (ec != std::errc() || !whole || !std::isfinite(value))
     throw CommandError(std::string(what) + " " + inQuotes(word) + " is not a number");
   return value;
 }

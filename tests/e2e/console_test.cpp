@@ -34,6 +34,7 @@ TEST_F(ConsoleTest, BadLinesNameWhatWasWrong) {
       {"touch sideways 1 2", "unknown touch phase 'sideways' (began, moved or ended)"},
       {"touch began 1", "'touch' needs 3 arguments, got 2"},
       {"touch began 1 nan", "y 'nan' is not a number"},
+      {"touch began 1e40 0", "x '1e40' is out of range"},
       {"key hyper", "unknown key 'hyper'"},
       {"scene Nowhere", "unknown scene 'Nowhere'"},
       {"click Canvas/Nothing", "unknown path 'Canvas/Nothing' (no active object there)"},

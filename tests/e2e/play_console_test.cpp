@@ -101,9 +101,10 @@ TEST_F(PlayConsole, AimIsClampedByTheGameAndReleaseFires) {
   ok("frames 1");
   EXPECT_EQ(ok("state")["angle"], 165.0);
   ok("release");
-  ok("frames 2");
-  EXPECT_FALSE(ok("state")["aiming"]) << "the release was taken";
-  EXPECT_EQ(ok("settle")["settled"], "aiming");
+  // Settling right after the release lets it take effect first: the shot flies, then the next loads.
+  const Json settled = ok("settle");
+  EXPECT_EQ(settled["settled"], "aiming");
+  EXPECT_GT(settled["frames"], 1);
   EXPECT_EQ(ok("state")["shots"], shots - 1);
 }
 
