@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -121,7 +123,8 @@ TEST_F(ConsoleTest, GetReadsSavedIntsAndStrings) {
 }
 
 TEST_F(ConsoleTest, ScreenshotWritesAPng) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "glimmerpop_console_shot";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("glimmerpop_console_shot_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::filesystem::path file = dir / "frame one.png";  // blanks in a path are kept

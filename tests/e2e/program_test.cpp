@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +24,8 @@ std::vector<std::string> linesOf(const std::filesystem::path& file) {
 }
 
 TEST(ConsoleProgram, AnswersEveryCommandWithOneJsonLineOnStdout) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "glimmerpop_console_program";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("glimmerpop_console_program_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script") << "state\nframes 30\nfier\n\nget Zodaza_count_heart_number\nquit\nstate\n";
