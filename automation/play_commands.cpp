@@ -1,4 +1,5 @@
 // The console commands of a level attempt: levels, aiming and shooting, the game's state.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -123,7 +124,10 @@ engine::Vec2 aimPoint(Session& s, float degrees) {
   const engine::Camera& cam = camera();
   const engine::Vec3 slot = manager.GetShooterPosition();
   float lowest = cam.worldToScreenPoint(slot).y;
-  if (manager.shoot_point) lowest = std::max(lowest, cam.worldToScreenPoint(manager.shoot_point->transform().position()).y);
+  if (manager.shoot_point) {
+    const engine::Vec3 shootPoint = manager.shoot_point->transform().position();
+    lowest = std::max(lowest, cam.worldToScreenPoint(shootPoint).y);
+  }
   const double radians = degrees * std::numbers::pi / 180.0;
   const engine::Vec3 direction{static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians)), 0};
   for (float distance = kAimDistance; distance < 1e6f; distance *= 2) {

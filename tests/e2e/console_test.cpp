@@ -115,7 +115,8 @@ TEST_F(ConsoleTest, GetReadsSavedIntsAndStrings) {
   store.setString("Zodaza_heart_time", "2026-12-23 05:00:00");
   store.setString("digits", "12");
 
-  EXPECT_EQ(run("get Zodaza_count_heart_number"), Json::parse(R"({"ok":true,"key":"Zodaza_count_heart_number","value":4})"));
+  EXPECT_EQ(run("get Zodaza_count_heart_number"),
+            Json::parse(R"({"ok":true,"key":"Zodaza_count_heart_number","value":4})"));
   EXPECT_EQ(ok("get lowest")["value"], INT_MIN);
   EXPECT_EQ(ok("get Zodaza_heart_time")["value"], "2026-12-23 05:00:00");
   EXPECT_EQ(ok("get digits")["value"], "12") << "a string stays a string";

@@ -30,7 +30,8 @@ TEST(ConsoleProgram, AnswersEveryCommandWithOneJsonLineOnStdout) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script") << "state\nframes 30\nfier\n\nget Zodaza_count_heart_number\nquit\nstate\n";
 
-  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy '") +
+  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software ") +
+                              "SDL_AUDIODRIVER=dummy '" +
                               GLIMMERPOP_BINARY + "' --headless --console --mute --level 3 --data-dir '" +
                               (dir / "data").string() + "' < '" + (dir / "script").string() + "' > '" +
                               (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
