@@ -77,8 +77,11 @@ float ParticleSystem::random(float min, float max) {
   return min + (max - min) * u;
 }
 
-void ParticleSystem::awake() {
-  seed_ = nextSeed();
+void ParticleSystem::awake() { seed_ = nextSeed(); }
+
+// The first burst waits for start: an effect is built at the origin and only then moved to
+// where it plays, and world-space particles would stay behind at the origin.
+void ParticleSystem::start() {
   if (settings.playOnAwake) play();
 }
 

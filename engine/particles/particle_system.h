@@ -33,6 +33,7 @@ class ParticleSystem : public Renderer {
   int particleCount() const { return int(particles_.size()); }
 
   void awake() override;
+  void start() override;
   void update() override;
   std::optional<Bounds> bounds() const override;
   void draw(DrawContext& context) override;

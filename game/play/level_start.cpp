@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/audio/audio_manager.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
@@ -153,7 +155,10 @@ void LevelStart::initData() {
     f.shoot_point_move = camera != nullptr ? camera->worldToScreenPoint(p) : p;
   }
   if (owner_.SavaAnimationEndPos) {
-    const engine::Vec3 p = owner_.SavaAnimationEndPos->transform().position();
+    // A canvas element: its place on screen, not its transform, is the point to convert.
+    engine::Vec3 p = owner_.SavaAnimationEndPos->transform().position();
+    if (auto* rect = owner_.SavaAnimationEndPos->getBehaviour<engine::RectTransform>())
+      if (const std::optional<engine::Vec2> onScreen = rect->screenPosition()) p = {onScreen->x, onScreen->y, 0};
     parts_.resolve.saveEnd = camera != nullptr ? camera->screenToWorldPoint(p) : p;
   }
 

@@ -19,9 +19,10 @@ TEST(Particles, BurstLivesItsLifetimeThenIsGone) {
   testing::HeadlessScreen screen;
   GameObject& o = screen.scene().createObject("pop");
   auto& fx = o.addBehaviour<ParticleSystem>(burst(30, 0.5f));
+  screen.frame(0.1f);
   EXPECT_EQ(fx.particleCount(), 30);
   EXPECT_TRUE(fx.bounds().has_value());
-  for (int i = 0; i < 4; ++i) screen.frame(0.1f);
+  for (int i = 0; i < 3; ++i) screen.frame(0.1f);
   EXPECT_EQ(fx.particleCount(), 30);
   screen.frame(0.1f);
   screen.frame(0.1f);
@@ -39,6 +40,7 @@ TEST(Particles, GravitySpeedAndSpreadShapeTheFlight) {
   s.startSize = s.endSize = 0;
   GameObject& o = screen.scene().createObject("drop");
   auto& fx = o.addBehaviour<ParticleSystem>(s);
+  screen.frame(0);
   for (int i = 0; i < 100; ++i) fx.simulate(0.01f);
   // Fallen about g t^2 / 2 = 50 in one second.
   EXPECT_NEAR(fx.bounds()->min.y, -50, 1);
@@ -50,9 +52,24 @@ TEST(Particles, GravitySpeedAndSpreadShapeTheFlight) {
   s.spread = 0;
   GameObject& jet = screen.scene().createObject("jet");
   auto& fx2 = jet.addBehaviour<ParticleSystem>(s);
+  screen.frame(0);
   fx2.simulate(0.5f);
   EXPECT_NEAR(fx2.bounds()->min.x, 50, 0.01f);
   EXPECT_NEAR(fx2.bounds()->max.y, 0, 0.01f);
+}
+
+TEST(Particles, EffectMovedAfterItIsBuiltBurstsWhereItWasMoved) {
+  testing::HeadlessScreen screen;
+  ParticleSettings s = burst(10, 1);
+  s.speedMin = s.speedMax = 0;
+  s.startSize = s.endSize = 0;
+  GameObject& o = screen.scene().createObject("boom");
+  auto& fx = o.addBehaviour<ParticleSystem>(s);
+  o.transform().setPosition({200, -300, 0});
+  screen.frame(0);
+  ASSERT_TRUE(fx.bounds().has_value());
+  EXPECT_NEAR(fx.bounds()->min.x, 200, 0.01f);
+  EXPECT_NEAR(fx.bounds()->max.y, -300, 0.01f);
 }
 
 TEST(Particles, LoopingEffectStopsAndDestroysItselfWhenAsked) {
