@@ -77,22 +77,29 @@ float ParticleSystem::random(float min, float max) {
   return min + (max - min) * u;
 }
 
-void ParticleSystem::awake() { seed_ = nextSeed(); }
+void ParticleSystem::awake() {
+  seed_ = nextSeed();
+  burstPending_ = settings.playOnAwake;
+}
 
 // The first burst waits for start: an effect is built at the origin and only then moved to
 // where it plays, and world-space particles would stay behind at the origin.
 void ParticleSystem::start() {
-  if (settings.playOnAwake) play();
+  if (burstPending_) play();
 }
 
 void ParticleSystem::play() {
+  burstPending_ = false;
   emitting_ = true;
   cycleTime_ = 0;
   rateDebt_ = 0;
   spawn(settings.burstCount);
 }
 
-void ParticleSystem::stop() { emitting_ = false; }
+void ParticleSystem::stop() {
+  emitting_ = false;
+  burstPending_ = false;
+}
 void ParticleSystem::clear() { particles_.clear(); }
 void ParticleSystem::emit(int count) { spawn(count); }
 

@@ -29,7 +29,7 @@ class ParticleSystem : public Renderer {
 
   bool isEmitting() const { return emitting_; }
   // Emitting or still showing particles.
-  bool isAlive() const { return emitting_ || !particles_.empty(); }
+  bool isAlive() const { return emitting_ || burstPending_ || !particles_.empty(); }
   int particleCount() const { return int(particles_.size()); }
 
   void awake() override;
@@ -52,6 +52,7 @@ class ParticleSystem : public Renderer {
 
   std::vector<Particle> particles_;
   bool emitting_ = false;
+  bool burstPending_ = false;  // plays on its first frame; alive until then
   float cycleTime_ = 0, rateDebt_ = 0;
   std::uint64_t seed_ = 0;
   Sprite sprite_;

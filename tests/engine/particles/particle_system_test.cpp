@@ -63,10 +63,13 @@ TEST(Particles, EffectMovedAfterItIsBuiltBurstsWhereItWasMoved) {
   ParticleSettings s = burst(10, 1);
   s.speedMin = s.speedMax = 0;
   s.startSize = s.endSize = 0;
-  GameObject& o = screen.scene().createObject("boom");
+  GameObject& root = screen.scene().createObject("effect");
+  GameObject& o = screen.scene().createObject("boom", &root.transform());
   auto& fx = o.addBehaviour<ParticleSystem>(s);
-  o.transform().setPosition({200, -300, 0});
+  finishEffect(root);  // must not take the effect down before its burst
+  root.transform().setPosition({200, -300, 0});
   screen.frame(0);
+  ASSERT_FALSE(root.isDestroyed());
   ASSERT_TRUE(fx.bounds().has_value());
   EXPECT_NEAR(fx.bounds()->min.x, 200, 0.01f);
   EXPECT_NEAR(fx.bounds()->max.y, -300, 0.01f);
