@@ -1,4 +1,3 @@
-#include "engine/render/pixels.h"
 #include "engine/particles/particle_system.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/draw_context.h"
 #include "engine/render/graphics.h"
 #include "engine/render/pixels.h"
 
@@ -220,12 +220,9 @@ void ParticleSystem::draw(DrawContext& context) {
                                  std::uint32_t(byte(c.b) >> 4) * 17 << 8 | std::uint32_t(byte(c.a) >> 3) * 255 / 31;
       SDL_Texture* t = context.graphics.textures().tinted(*picture, step, step, rgba);
       if (t == nullptr) continue;
-      SDL_SetTextureColorMod(t, 255, 255, 255);
-      SDL_SetTextureAlphaMod(t, 255);
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      const float half = float(step) / 2;
-      const SDL_FRect dst{std::round(center.x - half), std::round(center.y - half), float(step), float(step)};
-      SDL_RenderCopyF(context.sdl, t, nullptr, &dst);
+      // Through drawTexture, so the software compositor blends it rather than SDL.
+      drawTexture(context.sdl, t, center, {float(step), float(step)}, 0, {0.5f, 0.5f}, Color{});
       continue;
     }
     SDL_Texture* texture = context.graphics.textures().get(*picture, step, step);
