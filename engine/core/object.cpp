@@ -5,10 +5,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-};
+using Slot = detail::HandleSlot;
 
 struct SlotTable {
   std::vector<Slot> slots{Slot{}};  // slot 0 is never handed out: it means "no object"
@@ -23,6 +20,10 @@ SlotTable& table() {
 
 }  // namespace
 
+namespace detail {
+HandleSlot* handleSlots = table().slots.data();
+}  // namespace detail
+
 Object::Object() {
   SlotTable& t = table();
   if (!t.freeList.empty()) {
@@ -31,6 +32,7 @@ Object::Object() {
   } else {
     slot_ = static_cast<std::uint32_t>(t.slots.size());
     t.slots.push_back(Slot{});
+    detail::handleSlots = t.slots.data();
   }
   Slot& s = t.slots[slot_];
   s.object = this;
@@ -48,13 +50,5 @@ void Object::retireHandles() {
   t.freeList.push_back(slot_);
   slot_ = 0;
 }
-
-namespace detail {
-Object* resolveHandle(std::uint32_t slot, std::uint32_t generation) {
-  if (slot == 0) return nullptr;
-  const Slot& s = table().slots[slot];
-  return s.generation == generation ? s.object : nullptr;
-}
-}  // namespace detail
 
 }  // namespace engine

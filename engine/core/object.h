@@ -28,8 +28,20 @@ class Object {
 };
 
 namespace detail {
+struct HandleSlot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+// The slot table's storage, kept current as it grows. Inline lookups keep a Ref as cheap as
+// a pointer in the board scans that read hundreds of them per step.
+extern HandleSlot* handleSlots;
+
 // The live object in a slot if its generation still matches, else nullptr.
-Object* resolveHandle(std::uint32_t slot, std::uint32_t generation);
+inline Object* resolveHandle(std::uint32_t slot, std::uint32_t generation) {
+  if (slot == 0) return nullptr;
+  const HandleSlot& s = handleSlots[slot];
+  return s.generation == generation ? s.object : nullptr;
+}
 }  // namespace detail
 
 }  // namespace engine

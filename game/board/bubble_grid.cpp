@@ -21,11 +21,9 @@ void BubbleGrid::newTable() {
   deepestBound_ = -1;
 }
 
-std::size_t BubbleGrid::at(int row, int col) const {
-  if (row < 0 || row >= _rows || col < 0 || col >= _cols)
-    throw std::out_of_range("BubbleGrid cell (" + std::to_string(row) + ", " + std::to_string(col) + ") outside " +
-                            std::to_string(_rows) + " x " + std::to_string(_cols));
-  return static_cast<std::size_t>(row) * static_cast<std::size_t>(_cols) + static_cast<std::size_t>(col);
+void BubbleGrid::outOfRange(int row, int col) const {
+  throw std::out_of_range("BubbleGrid cell (" + std::to_string(row) + ", " + std::to_string(col) + ") outside " +
+                          std::to_string(_rows) + " x " + std::to_string(_cols));
 }
 
 Bubble* BubbleGrid::Get(int row, int col) const { return _grids[at(row, col)].get(); }

@@ -47,7 +47,12 @@ class BubbleGrid : public engine::Behaviour {
   int cols() const { return _cols; }
 
  private:
-  std::size_t at(int row, int col) const;
+  std::size_t at(int row, int col) const {
+    if (row < 0 || row >= _rows || col < 0 || col >= _cols) [[unlikely]]
+      outOfRange(row, col);
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(_cols) + static_cast<std::size_t>(col);
+  }
+  [[noreturn]] void outOfRange(int row, int col) const;
   void newTable();
 
   std::vector<engine::Ref<Bubble>> _grids;
