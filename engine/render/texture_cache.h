@@ -15,10 +15,11 @@ namespace engine {
 // An SVG drawn at the same size two frames running is rasterised at exactly that size (a 1:1 copy
 // is sharp, and the fastest thing the software renderer does). A size that keeps changing (a
 // sprite scaling up) borrows the nearest texture it has, or a new one at a size bucket, instead
-// of rasterising every frame. Bitmaps have one texture.
+// of rasterising every frame. Bitmaps have one texture. The default budget holds a play frame's
+// textures several times over; a larger one only lets a long level's memory grow.
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer, std::size_t byteBudget = std::size_t(192) << 20);
+  explicit TextureCache(SDL_Renderer* renderer, std::size_t byteBudget = std::size_t(24) << 20);
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
