@@ -37,7 +37,7 @@ void BubbleManager::awake() {
   parts_ = std::make_unique<ControllerParts>(*this, static_cast<ShooterScene&>(*this),
                                              static_cast<FlightEvents&>(*this));
   parts_->level._grid = gameObject().getBehaviour<board::BubbleGrid>();
-  parts_->resolver.setSpecialsScene(static_cast<rules::SpecialsScene*>(this));
+  parts_->resolver.setPowerBubblesScene(static_cast<rules::PowerBubblesScene*>(this));
   on("complete", [this](const engine::MessageArg& arg) { parts_->line.complete(intArg(arg)); });
   on("completelineMiddle", [this](const engine::MessageArg& arg) { parts_->line.completelineMiddle(intArg(arg)); });
   on("completelineEnd", [this](const engine::MessageArg& arg) { parts_->line.completelineEnd(intArg(arg)); });
@@ -178,7 +178,7 @@ int BubbleManager::targetCurrentNumber() const { return parts_->resolve.Target_c
 
 void BubbleManager::onRebound() { effects::playClip(engine(), clips.reboundClip); }
 
-// ---- rules::SpecialsScene
+// ---- rules::PowerBubblesScene
 
 void BubbleManager::showKind(board::Bubble& bubble, board::BubbleType kind) {
   if (auto* renderer = bubble.gameObject().getBehaviour<engine::SpriteRenderer>())

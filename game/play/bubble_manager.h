@@ -19,7 +19,7 @@
 #include "game/play/level_state.h"
 #include "game/play/play_clips.h"
 #include "game/play/shooter_queue.h"
-#include "game/rules/specials_scene.h"
+#include "game/rules/power_bubbles_scene.h"
 
 namespace engine {
 class GameObject;
@@ -53,7 +53,7 @@ class BubbleManager : public engine::Behaviour,
                       public effects::ShooterHost,
                       private ShooterScene,
                       private FlightEvents,
-                      private rules::SpecialsScene {
+                      private rules::PowerBubblesScene {
  public:
   BubbleManager();
   ~BubbleManager() override;
@@ -169,7 +169,7 @@ class BubbleManager : public engine::Behaviour,
   void setGuideShooterBall(int value) override;
   // FlightEvents
   void onRebound() override;
-  // rules::SpecialsScene (showShots is shared with the queue)
+  // rules::PowerBubblesScene (showShots is shared with the queue)
   void showKind(board::Bubble& bubble, board::BubbleType kind) override;
   void showCrackedSnow(board::Bubble& bubble) override;
   board::Bubble* makeBoardBubble(engine::Vec3 position, board::BubbleType kind) override;

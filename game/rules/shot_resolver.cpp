@@ -30,14 +30,14 @@ using board::G;
 ShotResolver::ShotResolver(play::LevelState& level, ScrollState& /*scroll*/, ResolveState& state,
                            const play::PlayClips& clips, engine::Behaviour& owner)
     : _level(level), _state(state), _clips(clips), _owner(owner),
-      _specials(level, state, clips, *this) {}
+      _powerBubbles(level, state, clips, *this) {}
 
 void ShotResolver::resolvePark(board::Index idx, engine::Vec3 flightPosition) {
   const engine::Vec3 p = flightPosition;
-  if (!_specials.CheckShootBull(idx.row, idx.col, p.x, p.y, p.z) && _level._shooter) {
+  if (!_powerBubbles.CheckShootBull(idx.row, idx.col, p.x, p.y, p.z) && _level._shooter) {
     OnChain(idx.row, idx.col);
-    _specials.CheckFixedBull(idx.row, idx.col);
-    _specials.CheckFixedSpecialBull(idx.row, idx.col);
+    _powerBubbles.CheckFixedBull(idx.row, idx.col);
+    _powerBubbles.CheckFixedSpecialBull(idx.row, idx.col);
   }
   OnUnlink(idx.row, idx.col);
 }
@@ -79,7 +79,7 @@ void ShotResolver::OnChain(int row, int col) {
   }
   if (Commondata.Combo_number == 3) playSound(_clips.cool);
   if (Commondata.Combo_number == 4) playSound(_clips.good);
-  for (const board::Index cell : _group) _specials.CheckbundleBull(cell.row, cell.col);
+  for (const board::Index cell : _group) _powerBubbles.CheckbundleBull(cell.row, cell.col);
   RemoveBubbles(_group, RemoveType::ChainRemoval);
 }
 

@@ -13,7 +13,7 @@
 #include "game/effects/monster_anim_mashine_controller.h"
 #include "game/play/play_clips.h"
 #include "game/rules/cell_list.h"
-#include "game/rules/specials.h"
+#include "game/rules/power_bubbles.h"
 #include "game/rules/visited_list.h"
 
 namespace engine {
@@ -51,7 +51,7 @@ class ShotResolver {
   // `scroll` is not kept: the scroll follows the park on the controller's side.
   ShotResolver(play::LevelState& level, ScrollState& scroll, ResolveState& state, const play::PlayClips& clips,
                engine::Behaviour& owner);
-  ShotResolver(const ShotResolver&) = delete;  // its Specials hold on to this one
+  ShotResolver(const ShotResolver&) = delete;  // its PowerBubbles hold on to this one
   ShotResolver& operator=(const ShotResolver&) = delete;
 
   // After ParkBubble stored the shooter at idx: CheckShootBull; unless it took the shot or the
@@ -81,9 +81,9 @@ class ShotResolver {
   void setUnlinkedSearch(std::function<void(CellList&)> search) { _unlinkedSearch = std::move(search); }
 
   // The special kinds; they remove through this resolver.
-  Specials& specials() { return _specials; }
+  PowerBubbles& powerBubbles() { return _powerBubbles; }
   // The board controller as the specials see it (pictures, shot label, new bubbles).
-  void setSpecialsScene(SpecialsScene* scene) { _specials.setScene(scene); }
+  void setPowerBubblesScene(PowerBubblesScene* scene) { _powerBubbles.setScene(scene); }
 
   // The mark grid of the searches; after OnUnlink it holds the hanging bubbles (the scroll reads it).
   VisitedList& visited() { return _visited; }
@@ -100,7 +100,7 @@ class ShotResolver {
   const play::PlayClips& _clips;
   engine::Behaviour& _owner;
   VisitedList _visited;
-  Specials _specials;
+  PowerBubbles _powerBubbles;
   CellList _group;     // scratch lists, capacity kept between shots
   CellList _unlinked;
   std::function<void(CellList&)> _unlinkedSearch;

@@ -1,4 +1,4 @@
-#include "game/rules/specials.h"
+#include "game/rules/power_bubbles.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@
 #include "game/rules/board_areas.h"
 #include "game/rules/chain_search.h"
 #include "game/rules/shot_resolver.h"
-#include "game/rules/specials_areas.h"
-#include "game/rules/specials_scene.h"
+#include "game/rules/power_bubble_areas.h"
+#include "game/rules/power_bubbles_scene.h"
 
 namespace rules {
 
@@ -28,32 +28,32 @@ bool isCovered(BubbleType kind) { return board::toInt(kind) >= 21 && board::toIn
 
 }  // namespace
 
-board::Bubble* Specials::at(Index cell) const {
+board::Bubble* PowerBubbles::at(Index cell) const {
   const board::BubbleGrid& grid = *_level._grid;
   return cellExists(grid, cell.row, cell.col) ? grid.Get(cell) : nullptr;
 }
 
-void Specials::playSound(const play::Clip& clip) const {
+void PowerBubbles::playSound(const play::Clip& clip) const {
   if (audio::AudioManager* manager = audio::AudioManager::Instance()) manager->PlaySound(clip);
 }
 
-void Specials::boomAt(BubbleType kind, const board::Bubble& bubble) {
+void PowerBubbles::boomAt(BubbleType kind, const board::Bubble& bubble) {
   const engine::Vec3 p = bubble.transform().position();
   _resolver.AddBullBoomEffect(kind, p.x, p.y, p.z);
 }
 
-void Specials::setShots(int shots) {
+void PowerBubbles::setShots(int shots) {
   board::Commondata.current_bull_number = shots;
   if (_scene != nullptr) _scene->showShots(shots);
 }
 
-void Specials::consumeShot() {
+void PowerBubbles::consumeShot() {
   _level._shooter = {};
   _level._fired = false;
   _level._firedJudge = false;
 }
 
-bool Specials::CheckShootBull(int row, int col, float x, float y, float z) {
+bool PowerBubbles::CheckShootBull(int row, int col, float x, float y, float z) {
   if (!_level._shooter) return false;
   const board::BubbleGrid& grid = *_level._grid;
   switch (_level._shooter->type()) {
@@ -93,14 +93,14 @@ bool Specials::CheckShootBull(int row, int col, float x, float y, float z) {
   }
 }
 
-void Specials::GetWithball(int row, int col) {
+void PowerBubbles::GetWithball(int row, int col) {
   ChainSearch search(*_level._grid, _resolver.visited());
   for (const Index& cell : GetRange(*_level._grid, row, col))
     if (search.GetWithChain(cell.row, cell.col, _cluster)) _resolver.RemoveBubbles(_cluster, RemoveType::OtherRemoval);
   _resolver.RemoveBubbles({Index(row, col)}, RemoveType::OtherRemoval);
 }
 
-void Specials::CheckFixedBull(int row, int col) {
+void PowerBubbles::CheckFixedBull(int row, int col) {
   const Index parked(row, col);
   for (const Index& s : GetRange(*_level._grid, row, col)) {
     board::Bubble* special = at(s);
@@ -146,7 +146,7 @@ void Specials::CheckFixedBull(int row, int col) {
   }
 }
 
-void Specials::RainBow(int row, int col) {
+void PowerBubbles::RainBow(int row, int col) {
   if (board::Bubble* swallowed = at(Index(row, col))) {
     engine::Destroy(swallowed->gameObject());
     _level._grid->Remove(Index(row, col));
@@ -154,13 +154,13 @@ void Specials::RainBow(int row, int col) {
   consumeShot();
 }
 
-void Specials::RangeBoom(int row, int col) {
+void PowerBubbles::RangeBoom(int row, int col) {
   CellList list = GetRange(*_level._grid, row, col);
   list.emplace_back(row, col);
   _resolver.RemoveBubbles(list, RemoveType::OtherRemoval);
 }
 
-void Specials::removeWithShot(Index special, Index parked, bool takeSpecial) {
+void PowerBubbles::removeWithShot(Index special, Index parked, bool takeSpecial) {
   CellList list;
   if (takeSpecial && at(special) != nullptr) list.push_back(special);
   if (at(parked) != nullptr) list.push_back(parked);
@@ -168,9 +168,9 @@ void Specials::removeWithShot(Index special, Index parked, bool takeSpecial) {
   consumeShot();
 }
 
-void Specials::IceBlock(Index special, Index parked) { removeWithShot(special, parked, true); }
+void PowerBubbles::IceBlock(Index special, Index parked) { removeWithShot(special, parked, true); }
 
-void Specials::SnowBlock(Index special, Index parked) {
+void PowerBubbles::SnowBlock(Index special, Index parked) {
   bool broken = true;
   if (board::Bubble* snow = at(special)) {
     snow->current_level -= 1;
@@ -180,17 +180,17 @@ void Specials::SnowBlock(Index special, Index parked) {
   removeWithShot(special, parked, broken);
 }
 
-void Specials::AddShooterBall(Index special, Index parked) {
+void PowerBubbles::AddShooterBall(Index special, Index parked) {
   setShots(board::Commondata.current_bull_number + 3);
   removeWithShot(special, parked, true);
 }
 
-void Specials::ReduceShooterBall(Index special, Index parked) {
+void PowerBubbles::ReduceShooterBall(Index special, Index parked) {
   setShots(std::max(board::Commondata.current_bull_number - 3, 0));
   removeWithShot(special, parked, true);
 }
 
-bool Specials::CheckFixedSpecialBull(int row, int col) {
+bool PowerBubbles::CheckFixedSpecialBull(int row, int col) {
   for (const Index& s : GetRange(*_level._grid, row, col)) {
     board::Bubble* ball = at(s);
     if (ball == nullptr) return false;
@@ -201,7 +201,7 @@ bool Specials::CheckFixedSpecialBull(int row, int col) {
   return false;
 }
 
-bool Specials::AddBull(int row, int col) {
+bool PowerBubbles::AddBull(int row, int col) {
   if (!_level._shooter || _scene == nullptr) return false;
   const BubbleType kind = _level._shooter->type();
   bool added = false;
@@ -217,7 +217,7 @@ bool Specials::AddBull(int row, int col) {
   return added;
 }
 
-void Specials::CheckbundleBull(int row, int col) {
+void PowerBubbles::CheckbundleBull(int row, int col) {
   for (const Index& s : GetRange(*_level._grid, row, col)) {
     board::Bubble* bubble = at(s);
     if (bubble == nullptr) return;
@@ -234,7 +234,7 @@ void Specials::CheckbundleBull(int row, int col) {
   }
 }
 
-void Specials::ChangeColors(int row, int col) {
+void PowerBubbles::ChangeColors(int row, int col) {
   board::Bubble* changer = at(Index(row, col));
   if (changer == nullptr || !_level._shooter) return;
   const BubbleType kind = _level._shooter->type();

@@ -2,7 +2,7 @@
 
 #include "game/board/commondata.h"
 #include "game/board/g.h"
-#include "tests/game/rules/specials_fixture.h"
+#include "tests/game/rules/power_bubbles_fixture.h"
 
 namespace rules {
 namespace {

@@ -11,9 +11,9 @@ namespace rules {
 
 // What the specials need of the play scene beyond the level state: pictures, the shot label
 // and the bubble factory. The board controller implements it; tests fake it.
-class SpecialsScene {
+class PowerBubblesScene {
  public:
-  virtual ~SpecialsScene() = default;
+  virtual ~PowerBubblesScene() = default;
 
   // The bubble's sprite renderer shows getBubbleSprite(kind) (no sprite for a kind without one).
   // The kind itself is already set.

@@ -3,7 +3,7 @@
 #include "game/board/commondata.h"
 #include "game/board/g.h"
 #include "game/rules/board_areas.h"
-#include "tests/game/rules/specials_fixture.h"
+#include "tests/game/rules/power_bubbles_fixture.h"
 
 namespace rules {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(SpecialShooterTest, LightningTakesItsRowButTheCore) {
 
 TEST_F(SpecialShooterTest, OnlyTheFourSpecialKindsTakeTheShot) {
   fill({"1 1"});
-  Specials& specials = resolver.specials();
+  PowerBubbles& specials = resolver.powerBubbles();
   EXPECT_FALSE(specials.CheckShootBull(1, 0, 0, 0, 0));  // no shooter
   level._shooter = &place(1, 0, 1);
   EXPECT_FALSE(specials.CheckShootBull(1, 0, 0, 0, 0));

@@ -12,15 +12,15 @@
 #include "game/play/play_clips.h"
 #include "game/rules/board_scroll.h"
 #include "game/rules/shot_resolver.h"
-#include "game/rules/specials.h"
-#include "game/rules/specials_scene.h"
+#include "game/rules/power_bubbles.h"
+#include "game/rules/power_bubbles_scene.h"
 #include "tests/game/rules/board_fixture.h"
 
 namespace rules::fixtures {
 
 // The board controller as the specials see it: it records what it was asked to show and makes
 // plain board bubbles.
-class FakeSpecialsScene : public SpecialsScene {
+class FakeSpecialsScene : public PowerBubblesScene {
  public:
   explicit FakeSpecialsScene(engine::Scene& scene) : scene_(scene) {}
 
@@ -74,7 +74,7 @@ class SpecialsTest : public BoardTest {
                               {&play::PlayClips::boom_bubbleball, "boom_bubbleball"},
                               {&play::PlayClips::stickClip, "stickClip"}})
       clips.*clip = audio.sound(name);
-    resolver.setSpecialsScene(&scene);
+    resolver.setPowerBubblesScene(&scene);
   }
 
   // A bubble of `kind` in its cell, at the cell's position.

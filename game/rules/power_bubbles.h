@@ -15,7 +15,7 @@ struct LevelState;
 namespace rules {
 
 class ShotResolver;
-class SpecialsScene;
+class PowerBubblesScene;
 struct ResolveState;
 
 // The special kinds around a parked shot: the four special shooters (clean ball, colour ball,
@@ -23,14 +23,14 @@ struct ResolveState;
 // lightning, ice, snow, plus and minus three, bubble ball) and the conversions next to a
 // bursting group (covered colours, colour changer). Every removal goes through the resolver,
 // so it scores, pops and counts for the goal like any other; only the vortex swallows.
-class Specials {
+class PowerBubbles {
  public:
-  Specials(play::LevelState& level, ResolveState& state, const play::PlayClips& clips, ShotResolver& resolver)
+  PowerBubbles(play::LevelState& level, ResolveState& state, const play::PlayClips& clips, ShotResolver& resolver)
       : _level(level), _state(state), _clips(clips), _resolver(resolver) {}
 
   // The board controller, for pictures, the shot label and new bubbles. Without one the
   // removals still happen, but no picture or label changes and the bubble ball grows nothing.
-  void setScene(SpecialsScene* scene) { _scene = scene; }
+  void setScene(PowerBubblesScene* scene) { _scene = scene; }
 
   // A special shooter kind (11 to 14) parked at (row, col); (x, y, z) is where the flight
   // stopped. True when the shot was handled here and the group test must not run.
@@ -66,7 +66,7 @@ class Specials {
   ResolveState& _state;
   const play::PlayClips& _clips;
   ShotResolver& _resolver;
-  SpecialsScene* _scene = nullptr;
+  PowerBubblesScene* _scene = nullptr;
   CellList _cluster;  // scratch for the colour ball, capacity kept
 };
 

@@ -1,4 +1,4 @@
-#include "game/rules/specials_areas.h"
+#include "game/rules/power_bubble_areas.h"
 
 #include <gtest/gtest.h>
 
