@@ -19,7 +19,6 @@
 #include "game/board/g.h"
 #include "game/board/misc.h"
 #include "game/play/level_state.h"
-#include "game/rules/board_scroll.h"
 #include "game/rules/shot_resolver.h"
 
 namespace {
@@ -67,7 +66,7 @@ class Aftermath {
     grid = &object.addBehaviour<board::BubbleGrid>();
     level._grid = grid;
     Controller& controller = object.addBehaviour<Controller>();
-    resolver = std::make_unique<rules::ShotResolver>(level, scroll, state, clips, *grid);
+    resolver = std::make_unique<rules::ShotResolver>(level, state, clips, *grid);
     controller.grid = grid;
     controller.resolver = resolver.get();
   }
@@ -109,7 +108,6 @@ class Aftermath {
   board::BubbleGrid* grid = nullptr;
   rules::CellList pops, falls;
   play::LevelState level;
-  rules::ScrollState scroll;
   rules::ResolveState state;
   play::PlayClips clips;
   std::unique_ptr<rules::ShotResolver> resolver;

@@ -11,7 +11,7 @@ ControllerParts::ControllerParts(BubbleManager& owner, ShooterScene& slots, Flig
       aim(level, contact, cells),
       queue(level, slots, random),
       boardScroll(level, scroll, owner),
-      resolver(level, scroll, resolve, owner.clips, owner),
+      resolver(level, resolve, owner.clips, owner),
       levelStart(owner, *this),
       line(owner, *this),
       input(owner, *this),

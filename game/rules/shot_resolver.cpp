@@ -27,8 +27,8 @@ using board::BubbleType;
 using board::Commondata;
 using board::G;
 
-ShotResolver::ShotResolver(play::LevelState& level, ScrollState& /*scroll*/, ResolveState& state,
-                           const play::PlayClips& clips, engine::Behaviour& owner)
+ShotResolver::ShotResolver(play::LevelState& level, ResolveState& state, const play::PlayClips& clips,
+                           engine::Behaviour& owner)
     : _level(level), _state(state), _clips(clips), _owner(owner),
       _powerBubbles(level, state, clips, *this) {}
 

@@ -25,8 +25,6 @@ struct LevelState;
 
 namespace rules {
 
-struct ScrollState;
-
 // Why bubbles leave the board: a bursting group pops, what no longer hangs falls.
 enum class RemoveType { ChainRemoval = 0, UnlinkRemoval = 1, OtherRemoval = 2 };
 
@@ -48,8 +46,7 @@ struct ResolveState {
 // run on `owner` (the board controller) and end with it; the resolver must live as long.
 class ShotResolver {
  public:
-  // `scroll` is not kept: the scroll follows the park on the controller's side.
-  ShotResolver(play::LevelState& level, ScrollState& scroll, ResolveState& state, const play::PlayClips& clips,
+  ShotResolver(play::LevelState& level, ResolveState& state, const play::PlayClips& clips,
                engine::Behaviour& owner);
   ShotResolver(const ShotResolver&) = delete;  // its PowerBubbles hold on to this one
   ShotResolver& operator=(const ShotResolver&) = delete;

@@ -10,7 +10,6 @@
 #include "game/board/misc.h"
 #include "game/play/level_state.h"
 #include "game/play/play_clips.h"
-#include "game/rules/board_scroll.h"
 #include "game/rules/shot_resolver.h"
 #include "game/rules/power_bubbles.h"
 #include "game/rules/power_bubbles_scene.h"
@@ -128,11 +127,10 @@ class SpecialsTest : public BoardTest {
   }
 
   play::LevelState level;
-  ScrollState scroll;
   ResolveState state;
   play::PlayClips clips;
   Owner& owner = engine.scenes().active().createObject("Owner").addBehaviour<Owner>();
-  ShotResolver resolver{level, scroll, state, clips, owner};
+  ShotResolver resolver{level, state, clips, owner};
   FakeSpecialsScene scene{engine.scenes().active()};
 };
 

@@ -21,7 +21,6 @@
 #include "game/effects/monster_anim_mashine_controller.h"
 #include "game/play/level_state.h"
 #include "game/progress/game_data_manager.h"
-#include "game/rules/board_scroll.h"
 #include "tests/game/rules/board_fixture.h"
 
 namespace rules {
@@ -80,7 +79,7 @@ class ShotResolverTest : public fixtures::BoardTest {
       });
     sounds = &engine.scenes().active().createObject("Audio").addBehaviour<HeardSounds>();
     ASSERT_EQ(audio::AudioManager::Instance(), sounds);
-    resolver = std::make_unique<ShotResolver>(level, scroll, state, clips, *grid);
+    resolver = std::make_unique<ShotResolver>(level, state, clips, *grid);
     ASSERT_TRUE(clips.boom0 && clips.boom3 && clips.targetPoint);
   }
 
@@ -140,7 +139,6 @@ class ShotResolverTest : public fixtures::BoardTest {
   }
 
   play::LevelState level;
-  ScrollState scroll;
   ResolveState state;
   play::PlayClips clips;
   std::unique_ptr<ShotResolver> resolver;
