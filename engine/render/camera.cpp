@@ -1,8 +1,10 @@
-#include "engine/render/pixels.h"
 #include "engine/render/camera.h"
+
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/pixels.h"
 #include "engine/render/screen.h"
 #include "engine/render/world_query.h"
 
@@ -42,13 +44,35 @@ std::optional<RaycastHit> Camera::raycast(Vec2 screen) const {
 
 Bounds Camera::viewBounds() const { return worldView().visible(); }
 
+namespace {
+
+// Every live camera in the order made: a scene holds one or two, so asking for the main one
+// need not walk every object.
+std::vector<Camera*>& liveCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+}  // namespace
+
+void Camera::awake() { liveCameras().push_back(this); }
+
+Camera::~Camera() { std::erase(liveCameras(), this); }
+
 Camera* Camera::main() {
   Engine* e = Engine::currentOrNull();
   if (e == nullptr) return nullptr;
-  const auto cameras = e->scenes().behavioursOfType<Camera>();
-  for (Camera* c : cameras)
-    if (c->gameObject().compareTag("MainCamera")) return c;
-  return cameras.empty() ? nullptr : cameras.front();
+  const Scene& running = e->scenes().active();
+  const Scene& persistent = e->scenes().persistent();
+  Camera* first = nullptr;
+  for (Camera* c : liveCameras()) {
+    const GameObject& o = c->gameObject();
+    const Scene& scene = o.scene();
+    if ((&scene != &running && &scene != &persistent) || o.isDestroyed() || !o.activeInHierarchy()) continue;
+    if (o.compareTag("MainCamera")) return c;
+    if (first == nullptr) first = c;
+  }
+  return first;
 }
 
 }  // namespace engine

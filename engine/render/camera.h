@@ -55,8 +55,12 @@ class Camera : public Behaviour {
   Bounds viewBounds() const;
   WorldView worldView() const;
 
-  // The camera of the object tagged "MainCamera", else the first enabled camera; null if none.
+  // The camera of the object tagged "MainCamera", else the first camera, of those active in
+  // the running or the persistent scene; null if none. Cheap enough to ask every frame.
   static Camera* main();
+
+  void awake() override;
+  ~Camera() override;
 
  private:
   bool orthographic_ = true;

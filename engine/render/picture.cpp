@@ -1,4 +1,3 @@
-#include "engine/render/pixels.h"
 #include "engine/render/picture.h"
 
 #include <SDL_image.h>
@@ -8,6 +7,7 @@
 #include <sstream>
 
 #include "engine/log/log.h"
+#include "engine/render/pixels.h"
 #include "engine/render/svg_size.h"
 
 namespace engine {

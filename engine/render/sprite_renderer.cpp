@@ -1,4 +1,3 @@
-#include "engine/render/pixels.h"
 #include "engine/render/sprite_renderer.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/graphics.h"
+#include "engine/render/pixels.h"
 
 namespace engine {
 

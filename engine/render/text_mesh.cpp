@@ -1,4 +1,3 @@
-#include "engine/render/pixels.h"
 #include "engine/render/text_mesh.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/graphics.h"
+#include "engine/render/pixels.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {

@@ -1,9 +1,10 @@
-#include "engine/render/pixels.h"
 #include "engine/render/texture_cache.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "engine/render/pixels.h"
 
 namespace engine {
 

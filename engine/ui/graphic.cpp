@@ -1,8 +1,9 @@
-#include "engine/render/pixels.h"
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/render/pixels.h"
 
 namespace engine {
 namespace {

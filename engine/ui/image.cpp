@@ -1,10 +1,10 @@
-#include "engine/render/pixels.h"
 #include "engine/ui/image.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/render/graphics.h"
+#include "engine/render/pixels.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
-#include "engine/render/pixels.h"
 #include "engine/ui/label.h"
 
 #include <cmath>
 
 #include "engine/render/draw_context.h"
 #include "engine/render/graphics.h"
+#include "engine/render/pixels.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
-#include "engine/render/pixels.h"
 #include "engine/ui/raw_image.h"
 
 #include <cmath>
 
 #include "engine/render/graphics.h"
+#include "engine/render/pixels.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {

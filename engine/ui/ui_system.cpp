@@ -1,4 +1,3 @@
-#include "engine/render/pixels.h"
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/render/pixels.h"
 
 namespace engine {
 namespace {

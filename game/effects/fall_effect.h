@@ -4,7 +4,6 @@
 #include "engine/core/ref.h"
 
 namespace engine {
-class Camera;
 class Rigidbody;
 }  // namespace engine
 
@@ -19,9 +18,6 @@ class FallEffect : public engine::Behaviour {
 
   void start() override;
   void update() override;
-
- private:
-  const engine::Camera* mainCamera() const;
 };
 
 }  // namespace effects

@@ -59,6 +59,15 @@ TEST(Camera, MainPrefersTheTaggedCamera) {
   tagged.setTag("MainCamera");
   Camera& main = tagged.addBehaviour<Camera>();
   EXPECT_EQ(Camera::main(), &main);
+
+  // Switched off or on its way out, it no longer counts; the untagged one stands in.
+  tagged.setActive(false);
+  EXPECT_EQ(Camera::main()->gameObject().name(), "first");
+  tagged.setActive(true);
+  Destroy(tagged);
+  EXPECT_EQ(Camera::main()->gameObject().name(), "first");
+  screen.frame(0);
+  EXPECT_EQ(Camera::main()->gameObject().name(), "first");
 }
 
 struct FitCase {

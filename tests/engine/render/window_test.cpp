@@ -12,6 +12,14 @@ struct PauseLog : Behaviour {
   void onApplicationPause(bool paused) override { calls.push_back(paused); }
 };
 
+// A 480 x 800 window, as on a desktop too small to scale it, without waiting for vsync.
+RenderSystem* openWindow(Engine& engine) {
+  WindowOptions options;
+  options.fitDesktop = false;
+  options.vsync = false;
+  return installWindow(engine, options);
+}
+
 void push(Uint8 windowEvent) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
@@ -23,10 +31,7 @@ void push(Uint8 windowEvent) {
 // on a desktop.
 TEST(Window, FocusAndMinimisingPauseTheApplication) {
   Engine engine{Engine::Options{}};
-  WindowOptions options;
-  options.fitDesktop = false;
-  options.vsync = false;
-  RenderSystem* render = installWindow(engine, options);
+  RenderSystem* render = openWindow(engine);
   ASSERT_NE(render, nullptr);
   ASSERT_FALSE(render->headless());
   EXPECT_EQ(render->screenSize(), (Vec2{480, 800}));
@@ -51,10 +56,7 @@ TEST(Window, FocusAndMinimisingPauseTheApplication) {
 
 TEST(Window, KeysAndClicksReachTheInputAndF11IsNotAShot) {
   Engine engine{Engine::Options{}};
-  WindowOptions options;
-  options.fitDesktop = false;
-  options.vsync = false;
-  RenderSystem* render = installWindow(engine, options);
+  RenderSystem* render = openWindow(engine);
   ASSERT_NE(render, nullptr);
   SDL_Event key{};
   key.type = SDL_KEYDOWN;

@@ -52,12 +52,17 @@ class BoardTest : public ::testing::Test {
   // One string per board row from `top` down, kinds by number separated by blanks from
   // column 0, "-" for an empty cell: {"1 1 -", "2"}.
   void fill(std::initializer_list<const char*> rows, int top = 0) {
+    eachCell(rows, top, [&](int row, int col, int kind) { put(row, col, kind); });
+  }
+  // Calls f(row, col, kind) for every bubble of such a picture.
+  template <class F>
+  static void eachCell(std::initializer_list<const char*> rows, int top, F&& f) {
     int row = top;
     for (const char* line : rows) {
       std::istringstream in(line);
       std::string token;
       for (int col = 0; in >> token; ++col)
-        if (token != "-") put(row, col, std::stoi(token));
+        if (token != "-") f(row, col, std::stoi(token));
       ++row;
     }
   }

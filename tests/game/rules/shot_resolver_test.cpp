@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,14 +104,7 @@ class ShotResolverTest : public fixtures::BoardTest {
     return bubble;
   }
   void lay(std::initializer_list<const char*> rows) {
-    int row = 0;
-    for (const char* line : rows) {
-      std::istringstream in(line);
-      std::string token;
-      for (int col = 0; in >> token; ++col)
-        if (token != "-") place(row, col, std::stoi(token));
-      ++row;
-    }
+    eachCell(rows, 0, [&](int row, int col, int kind) { place(row, col, kind); });
   }
   // The shooter parks at (row, col) and the shot resolves.
   board::Bubble& shoot(int row, int col, int kind) {
