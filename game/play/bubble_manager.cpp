@@ -151,8 +151,7 @@ void BubbleManager::AddBullBoomEffect(board::BubbleType kind, float x, float y, 
 }
 
 void BubbleManager::spawnFraction(engine::Vec3 position, int fraction_num) {
-  engine::Transform* parent = fraction_parent_or_none ? &fraction_parent_or_none->transform() : nullptr;
-  engine::GameObject* text = engine().templates().instantiate(fraction, position, parent);
+  engine::GameObject* text = engine().templates().instantiate(fraction, position, nullptr);
   if (text == nullptr) return;
   if (auto* score = text->getBehaviour<effects::FractionScript>()) score->setNumber(fraction_num);
 }

@@ -60,7 +60,7 @@ class BubbleManager : public engine::Behaviour,
 
   // ---- editor fields: the scene sets these before the first frame
   engine::Ref<engine::GameObject> game_bg, monstercollider, ball_parent, shoot_point, cannon, shoot_pao, lineMesh,
-      SavaAnimationEndPos, fraction_parent_or_none;
+      SavaAnimationEndPos;
   engine::Ref<engine::Label> p_color, p_clean, ShootBallNumber;
   std::string ball = "ball", ball_51 = "ball_51", ball_53 = "ball_53", ball_54 = "ball_54", markerTemplate,
               LineQiu = "LineQiu", tuowei = "tuowei", baiquan = "baiquan",

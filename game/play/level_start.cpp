@@ -277,7 +277,7 @@ void LevelStart::LoadNextLevel() {
     parts_.scroll.ball_54_list.clear();
   }
 
-  const int made = level != nullptr ? buildBoard() : 0;
+  const int made = level != nullptr ? buildBoard(*level) : 0;
   parts_.scroll.current_max_rows = G.rowsInData;
 
   if (type != 4) {
@@ -296,27 +296,30 @@ void LevelStart::LoadNextLevel() {
   setText(owner_.ShootBallNumber, std::to_string(Commondata.current_bull_number));
 }
 
-int LevelStart::buildBoard() {
-  const board::LevelData* level = board::Levels::Instance()->GetLevel(0);
+int LevelStart::buildBoard(const board::LevelData& level) {
   PlayFields& f = parts_.fields;
   LevelState& s = parts_.level;
   const int type = Commondata.current_game_type;
   engine::Scene& scene = owner_.gameObject().scene();
   engine::Transform* boardParent = owner_.ball_parent ? &owner_.ball_parent->transform() : nullptr;
-  const int rows = std::min(G.rows, level->rows());
-  const int cols = std::min(G.cols, level->cols());
+  const int rows = std::min(G.rows, level.rows());
+  const int cols = std::min(G.cols, level.cols());
   int made = 0;
+  // Each marker's name ends with the number of "Mesh" objects in the scene once it is there;
+  // counted once here and kept up as markers are made, not by a scene walk per cell.
+  std::size_t meshCount = type == 4 ? scene.findAllWithTag("Mesh").size() : 0;
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       const engine::Vec3 position = board::Misc::IndexToPosition(s._boundRect, {row, col}, -1);
       if (type == 4 && !((row & 1) != 0 && col == 10)) {
         engine::Transform* meshes = f._Meshes ? &f._Meshes->transform() : nullptr;
         if (engine::GameObject* marker = owner_.engine().templates().instantiate(owner_.markerTemplate, position, meshes)) {
-          marker->setName(marker->name() + std::to_string(scene.findAllWithTag("Mesh").size()));
+          if (marker->compareTag("Mesh") && marker->activeInHierarchy()) ++meshCount;
+          marker->setName(marker->name() + std::to_string(meshCount));
           f.squares.emplace_back(marker);
         }
       }
-      const std::string& token = level->data(row, col);
+      const std::string& token = level.data(row, col);
       if (token == "-") continue;
       const std::optional<std::int32_t> t = board::parseDecimalInt(token);
       if (!t) continue;  // the loader rejects such files; nothing to build from it

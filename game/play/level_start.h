@@ -10,6 +10,7 @@ class GameObject;
 }
 namespace board {
 class Bubble;
+class LevelData;
 }
 
 namespace play {
@@ -40,7 +41,7 @@ class LevelStart {
   static std::string backgroundFor(int level);
 
  private:
-  int buildBoard();
+  int buildBoard(const board::LevelData& level);
   void showGoalIcons(int type);
   void showLoadError(const std::string& problem);
   void leavePlay();
