@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cl.level && *cl.level > board::G.GameMaxLevel) {
-    std::fprintf(stderr, "%s: option --level: the levels are 1 to %d, not %d\n", program.c_str(),
-                 board::G.GameMaxLevel, *cl.level);
+    std::fprintf(stderr, "%s: option --level: the levels are 1 to %d, not %d\n", program.c_str(), board::G.GameMaxLevel,
+                 *cl.level);
     return 2;
   }
 

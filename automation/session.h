@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "automation/level_files.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "automation/level_files.h"
 
 namespace automation {
 

@@ -30,8 +30,8 @@ Words::Words(std::string_view line) : line_(line) {
 
 void Words::expectCount(std::size_t min, std::size_t max) const {
   if (count() < min) {
-    throw CommandError("'" + command() + "' needs " + std::to_string(min) +
-                       (min == 1 ? " argument" : " arguments") + ", got " + std::to_string(count()));
+    throw CommandError("'" + command() + "' needs " + std::to_string(min) + (min == 1 ? " argument" : " arguments") +
+                       ", got " + std::to_string(count()));
   }
   if (count() > max) {
     throw CommandError("'" + command() + "' takes at most " + std::to_string(max) +
@@ -55,8 +55,8 @@ long long Words::integer(std::size_t index, std::string_view what, long long min
   const std::string& word = text(index, what);
   long long value = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec == std::errc::result_out_of_range || (ec == std::errc() && end == word.data() + word.size() &&
-                                               (value < min || value > max))) {
+  if (ec == std::errc::result_out_of_range ||
+      (ec == std::errc() && end == word.data() + word.size() && (value < min || value > max))) {
     throw CommandError(std::string(what) + " " + inQuotes(word) + " is out of range " + std::to_string(min) + " to " +
                        std::to_string(max));
   }

@@ -84,8 +84,7 @@ void addBoardTemplates(engine::Engine& engine) {
   });
 
   t.add("five_battle_effect", [](Scene& scene) -> GameObject& {
-    GameObject& glow = spriteObject(scene, "five_battle_effect", "five_battle_effect", nullptr, {},
-                                    layer::shooter - 1);
+    GameObject& glow = spriteObject(scene, "five_battle_effect", "five_battle_effect", nullptr, {}, layer::shooter - 1);
     auto& pulse = glow.addBehaviour<engine::Animation>();
     engine::AnimationClip clip("pulse", engine::WrapMode::Loop);
     clip.scale("", {{0, {0.9f, 0.9f, 1}}, {0.4f, {1.05f, 1.05f, 1}}, {0.8f, {0.9f, 0.9f, 1}}})
@@ -118,8 +117,8 @@ void addBoardTemplates(engine::Engine& engine) {
 
   // A bone: a hidden top-row marker, or one flying off to the goal counter ("complete" ends it).
   t.add("SavaAnimation_dogbone", [](Scene& scene) -> GameObject& {
-    GameObject& bone = spriteObject(scene, "SavaAnimation_dogbone", "SavaAnimation_dogbone", nullptr, {},
-                                    layer::board, 5);
+    GameObject& bone =
+        spriteObject(scene, "SavaAnimation_dogbone", "SavaAnimation_dogbone", nullptr, {}, layer::board, 5);
     bone.addBehaviour<effects::Topmodel>();
     bone.addBehaviour<QuietCallbacks>(std::vector<std::string>{"completeAnimation"});
     return bone;

@@ -48,8 +48,8 @@ engine::GameObject& buildMonster(engine::Engine& engine, engine::Scene& scene, e
 }
 
 engine::GameObject& buildCharacter(engine::Engine& engine, engine::Scene& scene, engine::Vec3 position) {
-  engine::GameObject& pup = spriteObject(scene, "Plane_animation", "shoot_begin/00", nullptr, position,
-                                         layer::character);
+  engine::GameObject& pup =
+      spriteObject(scene, "Plane_animation", "shoot_begin/00", nullptr, position, layer::character);
   auto& anim = pup.addBehaviour<effects::Sprite_Animation>();
   anim.shoot_left = frames("shoot_left");
   anim.shoot_middle = frames("shoot_middle");

@@ -95,7 +95,7 @@ Emitters loadedGlow(const char* tint, const char* sparkle) {
 
 struct EffectLook {
   Emitters emitters;
-  std::string picture;  // a sprite child shown over the emitters (the booster glows)
+  std::string picture;                // a sprite child shown over the emitters (the booster glows)
   std::vector<engine::Vec3> offsets;  // per emitter; none: all at the effect's centre
   // A beam picture stretched to this size that fades out (particles stay square, beams don't).
   std::string beam;
@@ -113,17 +113,14 @@ std::vector<EffectLook> looks() {
   e[1].emitters = {burst("fx_ring", 1, 0.3f, 0.3f, 0, 0, 40, 110, Color{1, 1, 1, 0.9f}, Color{1, 1, 1, 0}),
                    fall(burst("fx_bubble", 8, 0.35f, 0.55f, 120, 240, 18, 6, kWhite, faded(kWhite)), -200),
                    spark(5, 60, 140, kWhite, faded(kWhite))};
-  e[2].emitters = {burst("fx_glow", 1, 0.35f, 0.35f, 0, 0, 120, 320, hex("#FFF3B0"), hex("#FF8A1F", 0)),
-                   fall(burst("fx_smoke", 12, 0.6f, 0.9f, 60, 160, 60, 120, Color{1, 1, 1, 0.7f}, Color{1, 1, 1, 0}),
-                        0, 1.5f),
-                   fall(spark(30, 300, 600, hex("#FFE066"), hex("#FF5A00", 0)), -600),
-                   spin(fall(burst("fx_shard", 10, 0.6f, 0.9f, 200, 420, 24, 18, hex("#4A3F4F"), hex("#4A3F4F", 0)),
-                             -900),
-                        360)};
-  e[3].emitters = {spin(fall(burst("fx_star", 14, 0.6f, 0.9f, 160, 300, 30, 8, hex("#FFE066"), hex("#F0E442", 0)),
-                             -350),
-                        180),
-                   burst("fx_ring", 1, 0.4f, 0.4f, 0, 0, 60, 180, kWhite, faded(kWhite))};
+  e[2].emitters = {
+      burst("fx_glow", 1, 0.35f, 0.35f, 0, 0, 120, 320, hex("#FFF3B0"), hex("#FF8A1F", 0)),
+      fall(burst("fx_smoke", 12, 0.6f, 0.9f, 60, 160, 60, 120, Color{1, 1, 1, 0.7f}, Color{1, 1, 1, 0}), 0, 1.5f),
+      fall(spark(30, 300, 600, hex("#FFE066"), hex("#FF5A00", 0)), -600),
+      spin(fall(burst("fx_shard", 10, 0.6f, 0.9f, 200, 420, 24, 18, hex("#4A3F4F"), hex("#4A3F4F", 0)), -900), 360)};
+  e[3].emitters = {
+      spin(fall(burst("fx_star", 14, 0.6f, 0.9f, 160, 300, 30, 8, hex("#FFE066"), hex("#F0E442", 0)), -350), 180),
+      burst("fx_ring", 1, 0.4f, 0.4f, 0, 0, 60, 180, kWhite, faded(kWhite))};
   {
     ParticleSettings bolts = burst("fx_bolt", 8, 0.3f, 0.45f, 0, 40, 60, 40, kWhite, faded(kWhite));
     bolts.emitRadius = 300;
@@ -153,10 +150,9 @@ std::vector<EffectLook> looks() {
     sparks.emitRadius = 50;
     e[14].emitters = {swirl, sparks};
   }
-  e[15].emitters = {spin(fall(burst("fx_shell", 8, 0.5f, 0.8f, 140, 260, 30, 20, hex("#EAF2F8"), hex("#8FA9BD", 0)),
-                              -900),
-                         400),
-                    spark(6, 80, 180, kWhite, faded(kWhite))};
+  e[15].emitters = {
+      spin(fall(burst("fx_shell", 8, 0.5f, 0.8f, 140, 260, 30, 20, hex("#EAF2F8"), hex("#8FA9BD", 0)), -900), 400),
+      spark(6, 80, 180, kWhite, faded(kWhite))};
   e[16].emitters = boosterAppears("#FFD23F");
   e[17].emitters = boosterAppears("#BFEAF5");
   for (const auto& [from, to] : std::vector<std::pair<const char*, const char*>>{
@@ -235,8 +231,7 @@ engine::GameObject& buildEffect(engine::Scene& scene, const std::string& name, c
     clip.color("", {{0, look.beamFrom}, {look.beamSeconds, look.beamTo}});
     fade.addClip(std::move(clip));
   }
-  if (!look.picture.empty())
-    spriteObject(scene, "picture", look.picture, &root.transform(), {}, layer::shooter, 20);
+  if (!look.picture.empty()) spriteObject(scene, "picture", look.picture, &root.transform(), {}, layer::shooter, 20);
   if (!loops) engine::finishEffect(root);
   return root;
 }

@@ -155,7 +155,10 @@ void buildGoalPanel(engine::Engine& engine, Scene& scene, engine::Transform* can
 
   auto& anim = goal.addBehaviour<engine::Animation>();
   engine::AnimationClip show("GameTargetShow");
-  show.scale("", {{0, {0.2f, 0.2f, 1}}, {0.25f, {1.08f, 1.08f, 1}}, {0.4f, {1, 1, 1}}, {2.1f, {1, 1, 1}},
+  show.scale("", {{0, {0.2f, 0.2f, 1}},
+                  {0.25f, {1.08f, 1.08f, 1}},
+                  {0.4f, {1, 1, 1}},
+                  {2.1f, {1, 1, 1}},
                   {2.4f, {0.05f, 0.05f, 1}}})
       .event(0.05f, "playLevelSound")
       .event(2.4f, "closeAnimation");
@@ -204,17 +207,15 @@ void buildOutcomePanels(Scene& scene, engine::Transform* canvas) {
     const bool time = std::string_view(name) == "Panel_buy_time";
     for (int i = time ? 0 : 1; i < (time ? 1 : 5); ++i) {
       const Vec2 textSize{460, 120};
-      GameObject& text =
-          pictureAt(scene, "loseText" + std::to_string(i + 1), b, buySize, {94, 346, 460, 120},
-                    "loseText" + std::to_string(i + 1));
+      GameObject& text = pictureAt(scene, "loseText" + std::to_string(i + 1), b, buySize, {94, 346, 460, 120},
+                                   "loseText" + std::to_string(i + 1));
       labelAt(scene, "Text", &text.transform(), textSize, {116, 24, 204, 72}, loseTexts[i], 30);
       labelAt(scene, "TextEdit", &text.transform(), textSize, {330, 26, 110, 68}, "0", 44);
       text.setActive(i < 2);
     }
     labelAt(scene, "Price", b, buySize, {274, 484, 150, 56}, "12", 40);
     GameObject& yes = buttonAt(scene, "ButtonBuy", b, buySize, {186, 557, 276, 110}, "button_buy");
-    labelAt(scene, "Label", &yes.transform(), {276, 110}, {100.4f, 21.84f, 132.4f, 56.32f},
-            time ? "+20 s" : "+5", 40);
+    labelAt(scene, "Label", &yes.transform(), {276, 110}, {100.4f, 21.84f, 132.4f, 56.32f}, time ? "+20 s" : "+5", 40);
     GameObject& no = buttonAt(scene, "ButtonNoThanks", b, buySize, {186, 659, 276, 110}, "button_no_thanks");
     labelAt(scene, "Label", &no.transform(), {276, 110}, {52, 21.84f, 172, 56.32f}, "No thanks", 36);
     buttonAt(scene, "ButtonClose", b, buySize, {558, 20, 88, 88}, "button_close");

@@ -88,8 +88,8 @@ GameObject& buildCamera(Scene& scene) {
 effects::bullpath& buildSlotPaths(Scene& scene, GameObject& bullend, GameObject& bullbegin) {
   GameObject& holder = emptyObject(scene, "bull_path", nullptr);
   auto& paths = holder.addBehaviour<effects::bullpath>();
-  GameObject& arc = emptyObject(scene, "PathArc", &holder.transform(),
-                                {(place::slotX + place::nextX) / 2, place::slotY - 10, 0});
+  GameObject& arc =
+      emptyObject(scene, "PathArc", &holder.transform(), {(place::slotX + place::nextX) / 2, place::slotY - 10, 0});
   GameObject& out = emptyObject(scene, "PathOut", &holder.transform(), {place::slotX, place::slotY + 260, 0});
   paths.path = {bullbegin.ref(), arc.ref(), bullend.ref()};
   paths.path_back = {bullend.ref(), arc.ref(), bullbegin.ref()};

@@ -12,8 +12,8 @@ engine::GameObject& spriteObject(engine::Scene& scene, std::string name, std::st
                                  engine::Transform* parent, engine::Vec3 localPosition, int sortingLayer,
                                  int sortingOrder) {
   engine::GameObject& object = emptyObject(scene, std::move(name), parent, localPosition);
-  auto& renderer = object.addBehaviour<engine::SpriteRenderer>(picture.empty() ? engine::Sprite{}
-                                                                                : engine::Sprite::load(picture));
+  auto& renderer =
+      object.addBehaviour<engine::SpriteRenderer>(picture.empty() ? engine::Sprite{} : engine::Sprite::load(picture));
   renderer.setSortingLayer(sortingLayer);
   renderer.setSortingOrder(sortingOrder);
   return object;

@@ -23,9 +23,9 @@ engine::GameObject& uiObject(engine::Scene& scene, std::string name, engine::Tra
 
 engine::GameObject& uiAt(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Vec2 parentSize,
                          Place p) {
-  engine::GameObject& element = uiObject(scene, std::move(name), parent, {0.5f, 0.5f},
-                                         {p.x + p.w / 2 - parentSize.x / 2, parentSize.y / 2 - (p.y + p.h / 2)},
-                                         {p.w, p.h});
+  engine::GameObject& element =
+      uiObject(scene, std::move(name), parent, {0.5f, 0.5f},
+               {p.x + p.w / 2 - parentSize.x / 2, parentSize.y / 2 - (p.y + p.h / 2)}, {p.w, p.h});
   return element;
 }
 

@@ -66,8 +66,7 @@ std::optional<fs::path> firstExisting(const fs::path& stem, const std::array<con
 
 bool isValidName(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.back() == '/') return false;
-  if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos)
-    return false;
+  if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
   std::size_t start = 0;
   while (start <= name.size()) {
     std::size_t end = name.find('/', start);
@@ -120,8 +119,8 @@ std::vector<fs::path> resolveFrames(std::string_view sequence) {
     }
   }
   if (frames.empty())
-    log::warning("Missing frame sequence '" + std::string(sequence) + "' (looked in " +
-                 (root() / "images").string() + ")");
+    log::warning("Missing frame sequence '" + std::string(sequence) + "' (looked in " + (root() / "images").string() +
+                 ")");
   return frames;
 }
 

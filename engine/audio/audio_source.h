@@ -42,7 +42,7 @@ class AudioSource : public Behaviour {
   float spatialBlend() const { return spatialBlend_; }  // 0 = 2D, 1 = fully by distance
   void setSpatialBlend(float blend);
 
-  void play();     // from the start
+  void play();  // from the start
   void pause();
   void unPause();  // on from where it was paused
   void stop();

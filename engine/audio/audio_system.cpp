@@ -102,20 +102,18 @@ std::shared_ptr<AudioClip> AudioSystem::load(const std::filesystem::path& file, 
     log::warning("Could not read sound clip '" + file.string() + "': " + Mix_GetError());
     return nullptr;
   }
-  const float length = frequency_ > 0 && bytesPerFrame_ > 0
-                           ? static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame_) /
-                                 static_cast<float>(frequency_)
-                           : 0.0f;
+  const float length =
+      frequency_ > 0 && bytesPerFrame_ > 0
+          ? static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame_) / static_cast<float>(frequency_)
+          : 0.0f;
   return std::make_shared<AudioClip>(name, chunk, length);
 }
 
-std::shared_ptr<AudioClip> AudioSystem::cached(
-    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& cache, std::string_view name,
-    AudioClip::Kind kind) {
+std::shared_ptr<AudioClip> AudioSystem::cached(std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& cache,
+                                               std::string_view name, AudioClip::Kind kind) {
   if (auto found = cache.find(name); found != cache.end()) return found->second;
   std::shared_ptr<AudioClip> clip;
-  if (auto file = assets::resolve(kind == AudioClip::Kind::music ? assets::Kind::music : assets::Kind::sound,
-                                  name)) {
+  if (auto file = assets::resolve(kind == AudioClip::Kind::music ? assets::Kind::music : assets::Kind::sound, name)) {
     clip = load(*file, kind);
   }
   cache.emplace(std::string(name), clip);  // a miss too, so it is reported once

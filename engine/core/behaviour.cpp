@@ -12,9 +12,7 @@ Behaviour::~Behaviour() = default;
 
 Transform& Behaviour::transform() const { return gameObject_->transform(); }
 
-Engine& Behaviour::engine() const {
-  return gameObject_ != nullptr ? gameObject_->scene().engine() : Engine::current();
-}
+Engine& Behaviour::engine() const { return gameObject_ != nullptr ? gameObject_->scene().engine() : Engine::current(); }
 
 bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
@@ -75,8 +73,6 @@ void Behaviour::invokeRepeating(std::string name, float delaySeconds, float repe
 
 void Behaviour::cancelInvoke(std::string_view name) { engine().delayedCalls().cancel(*this, name); }
 
-bool Behaviour::isInvoking(std::string_view name) const {
-  return engine().delayedCalls().isInvoking(*this, name);
-}
+bool Behaviour::isInvoking(std::string_view name) const { return engine().delayedCalls().isInvoking(*this, name); }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Engine;
-class Collider;   // engine/physics
+class Collider;    // engine/physics
 struct Collision;  // engine/physics
 
 using MessageArg = std::any;

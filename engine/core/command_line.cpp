@@ -92,7 +92,8 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
 
 std::string usage(std::string_view program) {
   std::string p(program);
-  return "usage: " + p + " [options]\n"
+  return "usage: " + p +
+         " [options]\n"
          "  --headless        run without a window on a virtual clock\n"
          "  --console         read automation commands on stdin, answer JSON lines on stdout\n"
          "  --level N         start in level N\n"

@@ -16,9 +16,9 @@ struct CommandLine {
   bool mute = false;
   bool console = false;
   bool help = false;
-  std::optional<int> level;            // start straight in this level
-  std::optional<std::uint64_t> seed;   // seed for the random service
-  std::string dataDir;                 // empty: the default data folder (none when headless)
+  std::optional<int> level;           // start straight in this level
+  std::optional<std::uint64_t> seed;  // seed for the random service
+  std::string dataDir;                // empty: the default data folder (none when headless)
 };
 
 struct CommandLineResult {

@@ -183,9 +183,7 @@ void Engine::run() {
 }
 
 void Engine::setApplicationPaused(bool paused) {
-  forEachBehaviour([&](Behaviour& b) {
-    guardedHook(b, "onApplicationPause", [&] { b.onApplicationPause(paused); });
-  });
+  forEachBehaviour([&](Behaviour& b) { guardedHook(b, "onApplicationPause", [&] { b.onApplicationPause(paused); }); });
 }
 
 void Engine::scheduleDestroy(GameObject& object, float delaySeconds) {
@@ -251,8 +249,7 @@ void Engine::destroyDue() {
 void Engine::reportUnanswered(std::string_view message, const GameObject& receiver) {
   std::string key = std::string(message) + '\x1f' + receiver.name();
   if (!unanswered_.insert(key).second) return;
-  log::error("message '" + std::string(message) + "' sent to '" + receiver.name() +
-             "' has no receiver");
+  log::error("message '" + std::string(message) + "' sent to '" + receiver.name() + "' has no receiver");
 }
 
 }  // namespace engine

@@ -25,11 +25,11 @@ namespace engine {
 class System {
  public:
   virtual ~System() = default;
-  virtual void beginFrame() {}                // input: pump events
-  virtual void fixedStep(float /*dt*/) {}     // after fixed-step behaviours: physics + contacts
-  virtual void endFrame() {}                  // after deferred destruction and scene loads
-  virtual void render() {}                    // draw the frame
-  virtual void sceneUnloading(Scene&) {}      // before a scene's objects are destroyed
+  virtual void beginFrame() {}             // input: pump events
+  virtual void fixedStep(float /*dt*/) {}  // after fixed-step behaviours: physics + contacts
+  virtual void endFrame() {}               // after deferred destruction and scene loads
+  virtual void render() {}                 // draw the frame
+  virtual void sceneUnloading(Scene&) {}   // before a scene's objects are destroyed
 };
 
 // Owns every service and runs the loop. The last engine made is current() until it goes.

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name)
-    : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
 
 GameObject::~GameObject() {
   // Handles go stale and owned work ends before any behaviour's memory is released.
@@ -79,8 +78,6 @@ bool GameObject::broadcastMessage(std::string_view name, const MessageArg& arg) 
   return answered;
 }
 
-void Destroy(GameObject& object, float delaySeconds) {
-  object.scene().engine().scheduleDestroy(object, delaySeconds);
-}
+void Destroy(GameObject& object, float delaySeconds) { object.scene().engine().scheduleDestroy(object, delaySeconds); }
 
 }  // namespace engine

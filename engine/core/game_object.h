@@ -105,8 +105,7 @@ class GameObject final : public Object {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& b : behaviours_)
       if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
-    for (const Transform* c : transform_.children())
-      c->gameObject().collectInChildren<T>(out, includeInactive);
+    for (const Transform* c : transform_.children()) c->gameObject().collectInChildren<T>(out, includeInactive);
   }
   void attach(std::unique_ptr<Behaviour> behaviour);
 

@@ -22,7 +22,8 @@ class Object {
   void retireHandles();
 
  private:
-  template <class> friend class Ref;
+  template <class>
+  friend class Ref;
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
 };

@@ -24,8 +24,8 @@ class Ref {
   }
   Ref(T& r) : Ref(&r) {}  // NOLINT
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT: upcast like a pointer
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+      : Ref(other.get()) {}  // NOLINT: upcast like a pointer
 
   T* get() const {
     Object* o = detail::resolveHandle(slot_, generation_);
@@ -49,7 +49,8 @@ class Ref {
   void reset() { slot_ = generation_ = 0; }
 
  private:
-  template <class> friend class Ref;
+  template <class>
+  friend class Ref;
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
 };

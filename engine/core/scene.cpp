@@ -74,8 +74,7 @@ void Scene::adopt(GameObject& object) {
   for (GameObject* o : tree) {
     Scene& from = *o->scene_;
     if (&from == this) continue;
-    auto it = std::find_if(from.objects_.begin(), from.objects_.end(),
-                           [&](const auto& p) { return p.get() == o; });
+    auto it = std::find_if(from.objects_.begin(), from.objects_.end(), [&](const auto& p) { return p.get() == o; });
     if (it == from.objects_.end()) continue;
     objects_.push_back(std::move(*it));
     from.objects_.erase(it);

@@ -36,8 +36,7 @@ class Scene {
     for (const auto& o : objects_) {
       if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
       for (const auto& b : o->behaviours_)
-        if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && (includeInactive || b->enabled()))
-          out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && (includeInactive || b->enabled())) out.push_back(t);
     }
     return out;
   }
@@ -46,8 +45,7 @@ class Scene {
     for (const auto& o : objects_) {
       if (o->destroyPending_ || (!includeInactive && !o->activeInHierarchy())) continue;
       for (const auto& b : o->behaviours_)
-        if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && (includeInactive || b->enabled()))
-          return t;
+        if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && (includeInactive || b->enabled())) return t;
     }
     return nullptr;
   }

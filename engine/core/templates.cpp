@@ -16,8 +16,7 @@ bool Templates::has(std::string_view name) const { return recipes_.find(name) !=
 GameObject* Templates::instantiate(std::string_view name, Vec3 position, Transform* parent) {
   auto it = recipes_.find(name);
   if (it == recipes_.end()) {
-    if (warned_.emplace(std::string(name), true).second)
-      log::warning("no template named '" + std::string(name) + "'");
+    if (warned_.emplace(std::string(name), true).second) log::warning("no template named '" + std::string(name) + "'");
     return nullptr;
   }
   Scene& scene = parent != nullptr ? parent->gameObject().scene() : engine_.scenes().active();

@@ -43,9 +43,7 @@ void Transform::setPosition(Vec3 world) {
   localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
 }
 
-float Transform::rotation() const {
-  return parent_ != nullptr ? parent_->rotation() + localRotation_ : localRotation_;
-}
+float Transform::rotation() const { return parent_ != nullptr ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::setRotation(float worldDegrees) {
   localRotation_ = parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees;
@@ -76,8 +74,7 @@ void Transform::detachFromParent() {
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent != nullptr && parent->isChildOf(*this)) {
-    log::error("cannot put '" + owner_->name() + "' under its own descendant '" +
-               parent->gameObject().name() + "'");
+    log::error("cannot put '" + owner_->name() + "' under its own descendant '" + parent->gameObject().name() + "'");
     return;
   }
   Vec3 worldPosition = position();

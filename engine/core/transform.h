@@ -45,9 +45,9 @@ class Transform {
   bool isChildOf(const Transform& ancestor) const;  // true for itself too
   Transform& root();
 
-  Vec3 transformPoint(Vec3 local) const;         // local -> world
-  Vec3 inverseTransformPoint(Vec3 world) const;  // world -> local
-  Vec3 transformDirection(Vec3 local) const;     // rotation only
+  Vec3 transformPoint(Vec3 local) const;                           // local -> world
+  Vec3 inverseTransformPoint(Vec3 world) const;                    // world -> local
+  Vec3 transformDirection(Vec3 local) const;                       // rotation only
   void translate(Vec3 delta) { setPosition(position() + delta); }  // world units
 
   GameObject& gameObject() const { return *owner_; }

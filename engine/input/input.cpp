@@ -292,8 +292,7 @@ void Input::handleEvent(const SDL_Event& event, const ScreenMapping& mapping) {
         if (indexOf(Source::Mouse, 0) >= 0) pending_.push_back({Source::Mouse, 0, Action::Up, mouse_});
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

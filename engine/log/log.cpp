@@ -40,8 +40,7 @@ void Log::write(LogLevel level, std::string_view text) {
   LogState& s = state();
   std::lock_guard lock(s.mutex);
   if (s.echo) {
-    std::fprintf(stderr, "%s: %.*s\n", toString(level).data(), static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "%s: %.*s\n", toString(level).data(), static_cast<int>(text.size()), text.data());
   }
   if (s.file.is_open()) {
     s.file << toString(level) << ": " << text << '\n';

@@ -50,11 +50,11 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  std::vector<std::string> lines() const;            // texts, in order
-  std::vector<std::string> lines(LogLevel) const;    // texts of one level
+  std::vector<std::string> lines() const;          // texts, in order
+  std::vector<std::string> lines(LogLevel) const;  // texts of one level
   const std::vector<LogLine>& entries() const { return entries_; }
   std::size_t count(LogLevel) const;
-  bool contains(std::string_view text) const;         // some line equals text exactly
+  bool contains(std::string_view text) const;  // some line equals text exactly
   void clear() { entries_.clear(); }
 
  private:

@@ -22,8 +22,7 @@ fs::path resolveDataFolder(std::string_view overrideDir) {
   if (!overrideDir.empty()) return fs::path(overrideDir);
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
     return fs::path(xdg) / "glimmerpop";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return fs::path(home) / ".local" / "share" / "glimmerpop";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "glimmerpop";
   // No home at all (a bare service account): keep the files beside the working directory.
   return fs::current_path() / "glimmerpop-data";
 }

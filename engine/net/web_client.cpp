@@ -63,13 +63,11 @@ void WebClient::wake() {
   if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
-std::shared_ptr<const WebRequest> WebClient::getText(std::string url,
-                                                     std::function<void(const WebResponse&)> done) {
+std::shared_ptr<const WebRequest> WebClient::getText(std::string url, std::function<void(const WebResponse&)> done) {
   return start(std::move(url), false, std::move(done));
 }
 
-std::shared_ptr<const WebRequest> WebClient::getPicture(std::string url,
-                                                        std::function<void(const WebResponse&)> done) {
+std::shared_ptr<const WebRequest> WebClient::getPicture(std::string url, std::function<void(const WebResponse&)> done) {
   return start(std::move(url), true, std::move(done));
 }
 
@@ -82,8 +80,7 @@ std::shared_ptr<const WebRequest> WebClient::start(std::string url, bool picture
   std::lock_guard lock(mutex_);
   if (multi_ == nullptr) {
     // Delivered at the next poll like any other failure, so callers need no special case.
-    finished_.emplace_back(request, WebResponse{WebResult::connectionError, 0,
-                                                "web requests are unavailable", {}, {}});
+    finished_.emplace_back(request, WebResponse{WebResult::connectionError, 0, "web requests are unavailable", {}, {}});
   } else {
     queued_.push_back(request);
   }
@@ -114,8 +111,8 @@ void WebClient::work() {
       t.easy = curl_easy_init();
       if (t.easy == nullptr) {
         std::lock_guard lock(mutex_);
-        finished_.emplace_back(t.request, WebResponse{WebResult::connectionError, 0,
-                                                      "could not start the request", {}, {}});
+        finished_.emplace_back(t.request,
+                               WebResponse{WebResult::connectionError, 0, "could not start the request", {}, {}});
         running.pop_back();
         continue;
       }

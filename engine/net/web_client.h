@@ -24,9 +24,9 @@ enum class WebResult {
 
 struct WebResponse {
   WebResult result = WebResult::pending;
-  long status = 0;      // HTTP status, 0 when there was no answer
-  std::string error;    // a readable reason whenever result is not success
-  std::string text;     // the body as received
+  long status = 0;                       // HTTP status, 0 when there was no answer
+  std::string error;                     // a readable reason whenever result is not success
+  std::string text;                      // the body as received
   std::shared_ptr<SDL_Surface> picture;  // GET picture: the decoded picture
 
   bool isConnectionError() const { return result == WebResult::connectionError; }
@@ -55,7 +55,7 @@ class WebClient {
  public:
   struct Options {
     long connectTimeoutMs = 5000;
-    long timeoutMs = 15000;                  // whole request
+    long timeoutMs = 15000;                   // whole request
     std::size_t maxBytes = 16 * 1024 * 1024;  // larger bodies are cut off as an error
   };
 
@@ -67,10 +67,8 @@ class WebClient {
 
   // The callback (optional) runs on the main loop inside poll(). A callback that captures a
   // behaviour should hold a Ref to it: the object may be gone by then.
-  std::shared_ptr<const WebRequest> getText(std::string url,
-                                            std::function<void(const WebResponse&)> done = {});
-  std::shared_ptr<const WebRequest> getPicture(std::string url,
-                                               std::function<void(const WebResponse&)> done = {});
+  std::shared_ptr<const WebRequest> getText(std::string url, std::function<void(const WebResponse&)> done = {});
+  std::shared_ptr<const WebRequest> getPicture(std::string url, std::function<void(const WebResponse&)> done = {});
 
   // Hands finished requests their responses and runs their callbacks. Call once a frame.
   void poll();
@@ -79,8 +77,7 @@ class WebClient {
  private:
   struct Transfer;
   static std::size_t collect(char* data, std::size_t size, std::size_t count, void* user);
-  std::shared_ptr<const WebRequest> start(std::string url, bool picture,
-                                          std::function<void(const WebResponse&)> done);
+  std::shared_ptr<const WebRequest> start(std::string url, bool picture, std::function<void(const WebResponse&)> done);
   void work();
   void wake();
 

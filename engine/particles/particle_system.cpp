@@ -1,10 +1,10 @@
 #include "engine/particles/particle_system.h"
 
 #include <algorithm>
-#include <map>
-#include <string>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -197,8 +197,7 @@ void ParticleSystem::draw(DrawContext& context) {
   std::vector<int> idx;
   SDL_Texture* batchTexture = nullptr;
   auto flush = [&] {
-    if (!v.empty())
-      SDL_RenderGeometry(context.sdl, batchTexture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+    if (!v.empty()) SDL_RenderGeometry(context.sdl, batchTexture, v.data(), int(v.size()), idx.data(), int(idx.size()));
     v.clear();
     idx.clear();
   };

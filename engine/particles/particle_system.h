@@ -19,10 +19,10 @@ class ParticleSystem : public Renderer {
   ParticleSystem() = default;
   explicit ParticleSystem(ParticleSettings s) : settings(std::move(s)) {}
 
-  void play();            // starts a new cycle
-  void stop();            // no more particles; the live ones finish
-  void clear();           // removes the live ones
-  void emit(int count);   // extra particles now
+  void play();           // starts a new cycle
+  void stop();           // no more particles; the live ones finish
+  void clear();          // removes the live ones
+  void emit(int count);  // extra particles now
   // Ends a looping effect after its current cycle and destroys the object once the last
   // particle is gone.
   void stopLoopingAndDestroy();

@@ -12,9 +12,7 @@ void EdgeCollider::setPoints(std::vector<Vec2> local) {
 std::vector<std::unique_ptr<b2Shape>> EdgeCollider::makeShapes(Vec2 scale) const {
   // One two-sided edge per segment: Box2D's chains collide from one side only.
   std::vector<std::unique_ptr<b2Shape>> shapes;
-  auto place = [&](Vec2 p) {
-    return physics::toMetres({(p.x + offset().x) * scale.x, (p.y + offset().y) * scale.y});
-  };
+  auto place = [&](Vec2 p) { return physics::toMetres({(p.x + offset().x) * scale.x, (p.y + offset().y) * scale.y}); };
   for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
     const b2Vec2 from = place(points_[i]);
     const b2Vec2 to = place(points_[i + 1]);

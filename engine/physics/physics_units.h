@@ -11,12 +11,8 @@
 
 namespace engine::physics {
 
-inline b2Vec2 toMetres(Vec2 v) {
-  return {v.x / PhysicsWorld::kUnitsPerMetre, v.y / PhysicsWorld::kUnitsPerMetre};
-}
-inline Vec2 toUnits(b2Vec2 v) {
-  return {v.x * PhysicsWorld::kUnitsPerMetre, v.y * PhysicsWorld::kUnitsPerMetre};
-}
+inline b2Vec2 toMetres(Vec2 v) { return {v.x / PhysicsWorld::kUnitsPerMetre, v.y / PhysicsWorld::kUnitsPerMetre}; }
+inline Vec2 toUnits(b2Vec2 v) { return {v.x * PhysicsWorld::kUnitsPerMetre, v.y * PhysicsWorld::kUnitsPerMetre}; }
 // Box2D's broad phase cannot place a NaN or an infinity: such values are not passed on.
 inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 

@@ -19,9 +19,7 @@ using physics::toUnits;
 
 namespace {
 
-Collider* colliderOf(b2Fixture* fixture) {
-  return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
-}
+Collider* colliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
 // Contact handlers are game code: one that throws must not stop the others.
 template <class F>
@@ -119,8 +117,7 @@ PhysicsWorld* PhysicsWorld::current() {
 PhysicsHost& PhysicsWorld::hostFor(GameObject& object) {
   for (const auto& behaviour : object.behaviours()) {
     if (auto* body = dynamic_cast<Rigidbody*>(behaviour.get()); body && body->host_) return *body->host_;
-    if (auto* collider = dynamic_cast<Collider*>(behaviour.get()); collider && collider->host_)
-      return *collider->host_;
+    if (auto* collider = dynamic_cast<Collider*>(behaviour.get()); collider && collider->host_) return *collider->host_;
   }
   auto host = std::make_unique<PhysicsHost>();
   host->object = &object;
@@ -196,9 +193,7 @@ void PhysicsWorld::dropIfEmpty(PhysicsHost& host) {
 
 void PhysicsWorld::applyBodyType(PhysicsHost& host) {
   const Rigidbody* primary = host.rigidbodies.empty() ? nullptr : host.rigidbodies.front();
-  const b2BodyType type = primary == nullptr    ? b2_staticBody
-                          : primary->kinematic_ ? b2_kinematicBody
-                                                : b2_dynamicBody;
+  const b2BodyType type = primary == nullptr ? b2_staticBody : primary->kinematic_ ? b2_kinematicBody : b2_dynamicBody;
   if (host.body->GetType() != type) host.body->SetType(type);
   if (primary != nullptr) {
     host.body->SetGravityScale(primary->gravityScale_);
@@ -313,10 +308,12 @@ void PhysicsWorld::deliverContacts() {
     };
     if (!live()) continue;
     if (contact.trigger) {
-      notifyBehaviours(contact.a->gameObject(), "onTriggerEnter",
-                       [&](Behaviour& behaviour) { if (live()) behaviour.onTriggerEnter(*contact.b.get()); });
-      notifyBehaviours(contact.b->gameObject(), "onTriggerEnter",
-                       [&](Behaviour& behaviour) { if (live()) behaviour.onTriggerEnter(*contact.a.get()); });
+      notifyBehaviours(contact.a->gameObject(), "onTriggerEnter", [&](Behaviour& behaviour) {
+        if (live()) behaviour.onTriggerEnter(*contact.b.get());
+      });
+      notifyBehaviours(contact.b->gameObject(), "onTriggerEnter", [&](Behaviour& behaviour) {
+        if (live()) behaviour.onTriggerEnter(*contact.a.get());
+      });
       continue;
     }
     auto seenBy = [&](Collider& own, Collider& other, Vec2 normal, Vec2 ownVelocity, Vec2 otherVelocity) {
@@ -330,14 +327,16 @@ void PhysicsWorld::deliverContacts() {
       collision.relativeVelocity = otherVelocity - ownVelocity;
       return collision;
     };
-    const Collision forA = seenBy(*contact.a.get(), *contact.b.get(), -contact.normal, contact.velocityA,
-                                  contact.velocityB);
-    const Collision forB = seenBy(*contact.b.get(), *contact.a.get(), contact.normal, contact.velocityB,
-                                  contact.velocityA);
-    notifyBehaviours(contact.a->gameObject(), "onCollisionEnter",
-                     [&](Behaviour& behaviour) { if (live()) behaviour.onCollisionEnter(forA); });
-    notifyBehaviours(contact.b->gameObject(), "onCollisionEnter",
-                     [&](Behaviour& behaviour) { if (live()) behaviour.onCollisionEnter(forB); });
+    const Collision forA =
+        seenBy(*contact.a.get(), *contact.b.get(), -contact.normal, contact.velocityA, contact.velocityB);
+    const Collision forB =
+        seenBy(*contact.b.get(), *contact.a.get(), contact.normal, contact.velocityB, contact.velocityA);
+    notifyBehaviours(contact.a->gameObject(), "onCollisionEnter", [&](Behaviour& behaviour) {
+      if (live()) behaviour.onCollisionEnter(forA);
+    });
+    notifyBehaviours(contact.b->gameObject(), "onCollisionEnter", [&](Behaviour& behaviour) {
+      if (live()) behaviour.onCollisionEnter(forB);
+    });
   }
 }
 
@@ -349,8 +348,7 @@ std::vector<Collider*> PhysicsWorld::overlapPointAll(Vec2 point) {
     std::vector<Collider*> found;
     bool ReportFixture(b2Fixture* fixture) override {
       Collider* collider = colliderOf(fixture);
-      if (collider && fixture->TestPoint(point) &&
-          std::find(found.begin(), found.end(), collider) == found.end())
+      if (collider && fixture->TestPoint(point) && std::find(found.begin(), found.end(), collider) == found.end())
         found.push_back(collider);
       return true;
     }
@@ -361,9 +359,8 @@ std::vector<Collider*> PhysicsWorld::overlapPointAll(Vec2 point) {
   box.upperBound = query.point + b2Vec2(1e-4f, 1e-4f);
   world_->QueryAABB(&query, box);
   // Nearest the camera first: it looks along +z from below.
-  std::stable_sort(query.found.begin(), query.found.end(), [](Collider* x, Collider* y) {
-    return x->transform().position().z < y->transform().position().z;
-  });
+  std::stable_sort(query.found.begin(), query.found.end(),
+                   [](Collider* x, Collider* y) { return x->transform().position().z < y->transform().position().z; });
   return query.found;
 }
 
@@ -375,8 +372,7 @@ Collider* PhysicsWorld::overlapPoint(Vec2 point) {
 std::optional<physics::RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float maxDistance) {
   const Vec2 unit = direction.normalized();
   const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
-  if (unit == Vec2{} || !physics::isFinite(unit) || !physics::isFinite(origin) || !(reach > 0))
-    return std::nullopt;
+  if (unit == Vec2{} || !physics::isFinite(unit) || !physics::isFinite(origin) || !(reach > 0)) return std::nullopt;
   syncToBodies();
   struct Closest : b2RayCastCallback {
     b2Fixture* fixture = nullptr;

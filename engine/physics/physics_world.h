@@ -108,8 +108,7 @@ namespace physics {
 
 Collider* overlapPoint(Vec2 point);
 std::vector<Collider*> overlapPointAll(Vec2 point);
-std::optional<RayHit> raycast(Vec2 origin, Vec2 direction,
-                              float maxDistance = std::numeric_limits<float>::infinity());
+std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float maxDistance = std::numeric_limits<float>::infinity());
 
 }  // namespace physics
 }  // namespace engine

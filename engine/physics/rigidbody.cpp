@@ -37,9 +37,7 @@ void Rigidbody::setKinematic(bool kinematic) {
   world_->applyBodyType(*host_);
 }
 
-float Rigidbody::gravityScale() const {
-  return host_ != nullptr ? host_->body->GetGravityScale() : gravityScale_;
-}
+float Rigidbody::gravityScale() const { return host_ != nullptr ? host_->body->GetGravityScale() : gravityScale_; }
 
 void Rigidbody::setGravityScale(float scale) {
   if (!std::isfinite(scale)) return;
@@ -52,9 +50,7 @@ void Rigidbody::setGravityScale(float scale) {
   host_->body->SetAwake(true);
 }
 
-bool Rigidbody::freezeRotation() const {
-  return host_ != nullptr ? host_->body->IsFixedRotation() : freezeRotation_;
-}
+bool Rigidbody::freezeRotation() const { return host_ != nullptr ? host_->body->IsFixedRotation() : freezeRotation_; }
 
 void Rigidbody::setFreezeRotation(bool frozen) {
   if (host_ == nullptr) {
@@ -66,13 +62,10 @@ void Rigidbody::setFreezeRotation(bool frozen) {
   world_->applyMass(*host_);
 }
 
-Vec2 Rigidbody::velocity() const {
-  return host_ != nullptr ? toUnits(host_->body->GetLinearVelocity()) : Vec2{};
-}
+Vec2 Rigidbody::velocity() const { return host_ != nullptr ? toUnits(host_->body->GetLinearVelocity()) : Vec2{}; }
 
 void Rigidbody::setVelocity(Vec2 unitsPerSecond) {
-  if (host_ != nullptr && physics::isFinite(unitsPerSecond))
-    host_->body->SetLinearVelocity(toMetres(unitsPerSecond));
+  if (host_ != nullptr && physics::isFinite(unitsPerSecond)) host_->body->SetLinearVelocity(toMetres(unitsPerSecond));
 }
 
 float Rigidbody::angularVelocity() const {

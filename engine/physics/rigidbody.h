@@ -28,7 +28,7 @@ class Rigidbody : public Behaviour {
   void setKinematic(bool kinematic);
   float gravityScale() const;
   void setGravityScale(float scale);
-  bool freezeRotation() const;   // the rotation lock
+  bool freezeRotation() const;  // the rotation lock
   void setFreezeRotation(bool frozen);
 
   Vec2 velocity() const;

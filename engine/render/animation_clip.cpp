@@ -105,8 +105,8 @@ AnimationClip& AnimationClip::sprites(std::string path, const std::vector<Sprite
 
 AnimationClip& AnimationClip::event(float time, std::string functionName, MessageArg argument) {
   AnimationEvent e{time, std::move(functionName), std::move(argument)};
-  auto at = std::upper_bound(events.begin(), events.end(), time,
-                             [](float v, const AnimationEvent& x) { return v < x.time; });
+  auto at =
+      std::upper_bound(events.begin(), events.end(), time, [](float v, const AnimationEvent& x) { return v < x.time; });
   events.insert(at, std::move(e));
   grow(time);
   return *this;

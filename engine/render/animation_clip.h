@@ -25,7 +25,7 @@ struct Keyframe {
 struct AnimationTrack {
   std::string path;
   AnimatedProperty property = AnimatedProperty::LocalPosition;
-  std::vector<Keyframe> keys;          // linear between keys; Active steps (on when r > 0.5)
+  std::vector<Keyframe> keys;                     // linear between keys; Active steps (on when r > 0.5)
   std::vector<std::pair<float, Sprite>> sprites;  // for Sprite: each shows from its time on
 };
 

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-AnimatorController& AnimatorController::state(std::string name, std::shared_ptr<const AnimationClip> clip, float speed) {
+AnimatorController& AnimatorController::state(std::string name, std::shared_ptr<const AnimationClip> clip,
+                                              float speed) {
   states.push_back({std::move(name), std::move(clip), speed});
   return *this;
 }
@@ -75,10 +76,8 @@ void Animator::play(std::string_view name) {
     return;
   }
   state_ = s->name;
-  if (s->clip)
-    player_.start(s->clip, gameObject());
-  else
-    player_.stop();
+  if (s->clip) player_.start(s->clip, gameObject());
+  else player_.stop();
 }
 
 bool Animator::holds(const AnimatorTransition& t) const {
@@ -87,10 +86,18 @@ bool Animator::holds(const AnimatorTransition& t) const {
     if (it == values_.end()) return false;
     const int v = it->second;
     switch (c.mode) {
-      case AnimatorCondition::Mode::Equals: if (v != c.threshold) return false; break;
-      case AnimatorCondition::Mode::NotEqual: if (v == c.threshold) return false; break;
-      case AnimatorCondition::Mode::Greater: if (v <= c.threshold) return false; break;
-      case AnimatorCondition::Mode::Less: if (v >= c.threshold) return false; break;
+      case AnimatorCondition::Mode::Equals:
+        if (v != c.threshold) return false;
+        break;
+      case AnimatorCondition::Mode::NotEqual:
+        if (v == c.threshold) return false;
+        break;
+      case AnimatorCondition::Mode::Greater:
+        if (v <= c.threshold) return false;
+        break;
+      case AnimatorCondition::Mode::Less:
+        if (v >= c.threshold) return false;
+        break;
     }
   }
   if (t.hasExitTime) {

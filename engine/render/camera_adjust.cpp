@@ -29,8 +29,7 @@ void CameraAdjust::adjust(float screenWidth, float screenHeight) {
     const float fit = startFOV * rate2 / rate1;
     if (CurrentCamera->orthographic())
       CurrentCamera->setOrthographicSize(std::clamp(fit, std::min(minFOV, maxFOV), std::max(minFOV, maxFOV)));
-    else
-      CurrentCamera->setFieldOfView(fit);
+    else CurrentCamera->setFieldOfView(fit);
   }
   if (IsSetBg && BgTrans) {
     // The scale before the first fit is the base, so refits do not compound.

@@ -13,12 +13,12 @@ class Camera;
 // background so it still covers the view.
 class CameraAdjust : public Behaviour {
  public:
-  float width = 480;     // design screen width
-  float height = 800;    // design screen height
-  float rate1 = 1;       // design aspect, height / width (set at start-up)
-  float rate2 = 0;       // device aspect, screen height / screen width
-  float startFOV = 60;   // size (or field of view) at the design aspect
-  float maxFOV = 870;    // bounds of the orthographic size
+  float width = 480;    // design screen width
+  float height = 800;   // design screen height
+  float rate1 = 1;      // design aspect, height / width (set at start-up)
+  float rate2 = 0;      // device aspect, screen height / screen width
+  float startFOV = 60;  // size (or field of view) at the design aspect
+  float maxFOV = 870;   // bounds of the orthographic size
   float minFOV = 660;
   Camera* CurrentCamera = nullptr;
   bool IsSetBg = false;

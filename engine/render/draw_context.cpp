@@ -15,8 +15,8 @@ Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 25
 
 }  // namespace
 
-void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 sizePixels, float degrees,
-                 Vec2 pivot, const Color& tint) {
+void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 sizePixels, float degrees, Vec2 pivot,
+                 const Color& tint) {
   if (texture == nullptr || tint.a <= 0) return;
   int flip = SDL_FLIP_NONE;
   if (sizePixels.x < 0) {
@@ -48,9 +48,10 @@ void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 si
     dst.y = std::round(dst.y);
     dst.w = std::round(dst.w);
     dst.h = std::round(dst.h);
-    const bool composited = soft != nullptr && dst.w == float(soft->width()) && dst.h == float(soft->height()) &&
-                            soft->target().copy(*soft, toPixels(dst.x), toPixels(dst.y),
-                                                Modulation{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)});
+    const bool composited =
+        soft != nullptr && dst.w == float(soft->width()) && dst.h == float(soft->height()) &&
+        soft->target().copy(*soft, toPixels(dst.x), toPixels(dst.y),
+                            Modulation{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)});
     if (!composited) {
       if (soft != nullptr) soft->target().barrier();
       SDL_RenderCopyF(r, texture, nullptr, &dst);

@@ -18,7 +18,7 @@ struct Bounds {
 
 // How the camera maps the world onto the view: pixels have their origin at the view's top left.
 struct WorldView {
-  Vec2 center;             // world point at the middle of the view
+  Vec2 center;  // world point at the middle of the view
   float pixelsPerUnit = 1;
   int screenW = 0, screenH = 0;
 
@@ -42,7 +42,7 @@ struct DrawContext {
 // point, rotated counter-clockwise by degrees; a negative size flips that axis. Tint is 0..1.
 // An unturned copy at the texture's own size goes to the software compositor when it has the
 // texture's pixels; everything else to SDL.
-void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 sizePixels, float degrees,
-                 Vec2 pivot, const Color& tint);
+void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 sizePixels, float degrees, Vec2 pivot,
+                 const Color& tint);
 
 }  // namespace engine

@@ -24,8 +24,7 @@ std::unique_ptr<Graphics> Graphics::create(const WindowOptions& options, std::st
       error = std::string("cannot make the software renderer: ") + SDL_GetError();
       return nullptr;
     }
-    return std::unique_ptr<Graphics>(
-        new Graphics(false, nullptr, target.release(), renderer, options));
+    return std::unique_ptr<Graphics>(new Graphics(false, nullptr, target.release(), renderer, options));
   }
 
   // With the software renderer (tests, CI, machines without a GPU) the window's own surface is
@@ -47,8 +46,8 @@ std::unique_ptr<Graphics> Graphics::create(const WindowOptions& options, std::st
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, winW, winH, flags);
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH, flags);
   if (window == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -149,14 +148,11 @@ void Graphics::beginDraw(Color background, bool viewCovered) {
   SDL_RenderSetClipRect(r, &clip);
 }
 
-void Graphics::present() {
-  SDL_RenderPresent(renderer_.get());
-}
+void Graphics::present() { SDL_RenderPresent(renderer_.get()); }
 
 SurfacePtr Graphics::readView() const {
   const PixelRect& v = mapping_.view;
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, std::max(v.w, 1), std::max(v.h, 1), 32,
-                                                SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, std::max(v.w, 1), std::max(v.h, 1), 32, SDL_PIXELFORMAT_ARGB8888));
   if (!out) return nullptr;
   if (software_) software_->barrier();
   SDL_RenderFlush(renderer_.get());

@@ -63,8 +63,7 @@ class Graphics {
   struct RendererDeleter {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
   };
-  Graphics(bool videoStarted, SDL_Window* window, SDL_Surface* target, SDL_Renderer* renderer,
-           const WindowOptions&);
+  Graphics(bool videoStarted, SDL_Window* window, SDL_Surface* target, SDL_Renderer* renderer, const WindowOptions&);
 
   // Declared so that they go in the right order: caches, then the renderer, then its target.
   VideoSubsystem video_;

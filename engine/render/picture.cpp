@@ -28,8 +28,7 @@ SurfacePtr toArgb(SDL_Surface* s) {
 
 }  // namespace
 
-std::shared_ptr<Picture> Picture::fromFile(const std::filesystem::path& file, std::string name,
-                                           std::string& error) {
+std::shared_ptr<Picture> Picture::fromFile(const std::filesystem::path& file, std::string name, std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot read picture file " + file.string();

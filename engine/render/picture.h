@@ -14,8 +14,7 @@ namespace engine {
 class Picture {
  public:
   // Reads an .svg or .png file; null with the reason in `error`.
-  static std::shared_ptr<Picture> fromFile(const std::filesystem::path& file, std::string name,
-                                           std::string& error);
+  static std::shared_ptr<Picture> fromFile(const std::filesystem::path& file, std::string name, std::string& error);
   // A picture made at run time (a downloaded photo, a generated texture).
   static std::shared_ptr<Picture> fromSurface(std::string name, SurfacePtr surface);
 

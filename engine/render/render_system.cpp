@@ -33,9 +33,7 @@ RenderSystem* RenderSystem::current() {
   return e != nullptr ? e->findSystem<RenderSystem>() : nullptr;
 }
 
-Vec2 RenderSystem::screenSize() const {
-  return {float(graphics_->screenWidth()), float(graphics_->screenHeight())};
-}
+Vec2 RenderSystem::screenSize() const { return {float(graphics_->screenWidth()), float(graphics_->screenHeight())}; }
 
 void RenderSystem::beginFrame() {
   if (!graphics_->headless()) {
@@ -66,9 +64,7 @@ void RenderSystem::handleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-      graphics_->refreshLayout();
-      break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: graphics_->refreshLayout(); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
     case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;

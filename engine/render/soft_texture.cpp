@@ -124,7 +124,8 @@ void SoftTexture::padRuns(std::size_t first, int w) {
   // Blend runs that now touch become one.
   std::size_t out = first;
   for (std::size_t i = first; i < runs_.size(); ++i) {
-    if (out > first && !runs_[i].opaque && !runs_[out - 1].opaque && runs_[out - 1].x + runs_[out - 1].w == runs_[i].x) {
+    if (out > first && !runs_[i].opaque && !runs_[out - 1].opaque &&
+        runs_[out - 1].x + runs_[out - 1].w == runs_[i].x) {
       runs_[out - 1].w += runs_[i].w;
     } else {
       runs_[out++] = runs_[i];

@@ -15,8 +15,8 @@ bool SoftwareTarget::supports(Uint32 format) {
 }
 
 void SoftwareTarget::setSurface(SDL_Surface* surface) {
-  const bool usable = surface != nullptr && surface->format->format == format_ && supports(format_) &&
-                      !SDL_MUSTLOCK(surface);
+  const bool usable =
+      surface != nullptr && surface->format->format == format_ && supports(format_) && !SDL_MUSTLOCK(surface);
   SDL_Surface* next = usable ? surface : nullptr;
   if (next != surface_) reset();
   surface_ = next;
@@ -97,8 +97,8 @@ void SoftwareTarget::draw(const Command& c) {
   const bool fullWidth = from == 0 && to == texture.width();
   const bool modulated = c.tint.r != 255 || c.tint.g != 255 || c.tint.b != 255 || c.tint.a != 255;
   // Texture column k of a row lands at out + (k - from).
-  auto* out = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + drawn.y * surface_->pitch) +
-              drawn.x;
+  auto* out =
+      reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + drawn.y * surface_->pitch) + drawn.x;
   for (int ty = drawn.y - c.y; ty < drawn.y - c.y + drawn.h;
        ++ty, out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<Uint8*>(out) + surface_->pitch)) {
     const std::uint32_t* in = texture.row(ty);

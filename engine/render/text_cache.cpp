@@ -6,9 +6,7 @@
 namespace engine {
 namespace {
 
-SDL_Color sdlColor(std::uint32_t rgb) {
-  return SDL_Color{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};
-}
+SDL_Color sdlColor(std::uint32_t rgb) { return SDL_Color{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255}; }
 
 std::uint32_t rgb(Color c) {
   auto ch = [](float v) { return std::uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -28,8 +26,8 @@ TextStyle textStyle(int pixelSize, Color color, float outlineFraction, Color out
 
 std::size_t TextCache::KeyHash::operator()(const Key& k) const {
   std::size_t h = std::hash<std::string>()(k.text);
-  for (std::uint32_t v : {std::uint32_t(k.style.pixelSize), k.style.color, std::uint32_t(k.style.outline),
-                          k.style.outlineColor})
+  for (std::uint32_t v :
+       {std::uint32_t(k.style.pixelSize), k.style.color, std::uint32_t(k.style.outline), k.style.outlineColor})
     h = h * 1000003u ^ v;
   return h;
 }

@@ -32,7 +32,8 @@ void TextMesh::draw(DrawContext& context) {
   const Vec3 scale = transform().lossyScale();
   const float pixels = fontSize_ * std::fabs(scale.y) * context.view.pixelsPerUnit;
   if (pixels < 1) return;
-  const TextTexture t = context.graphics.texts().get(text_, textStyle(toPixels(pixels), color_, outline_, outlineColor_));
+  const TextTexture t =
+      context.graphics.texts().get(text_, textStyle(toPixels(pixels), color_, outline_, outlineColor_));
   if (t.texture == nullptr) return;
   // The texture is drawn at the size it was made for, scaled only by x against y.
   const float sx = scale.y != 0 ? scale.x / std::fabs(scale.y) : 1.0f;

@@ -18,8 +18,7 @@ bool TextureCache::opaque(SDL_Surface* s) {
   return true;
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t byteBudget)
-    : renderer_(renderer), budget_(byteBudget) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t byteBudget) : renderer_(renderer), budget_(byteBudget) {}
 
 int TextureCache::bucket(int pixels) {
   if (pixels <= 128) return pixels < 1 ? 1 : pixels;
@@ -91,8 +90,8 @@ SDL_Texture* TextureCache::tinted(const Picture& picture, int w, int h, std::uin
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
     for (int x = 0; x < pixels->w; ++x) {
       const Uint32 p = row[x];
-      row[x] = ((p >> 24) * a / 255) << 24 | (((p >> 16) & 0xFF) * r / 255) << 16 |
-               (((p >> 8) & 0xFF) * g / 255) << 8 | ((p & 0xFF) * b / 255);
+      row[x] = ((p >> 24) * a / 255) << 24 | (((p >> 16) & 0xFF) * r / 255) << 16 | (((p >> 8) & 0xFF) * g / 255) << 8 |
+               ((p & 0xFF) * b / 255);
     }
   }
   return store(key, std::move(pixels));

@@ -18,10 +18,8 @@ void notify(Renderer& renderer, bool visible) {
   for (Behaviour* b : listeners) {
     if (!b->isActiveAndEnabled()) continue;
     try {
-      if (visible)
-        b->onBecameVisible();
-      else
-        b->onBecameInvisible();
+      if (visible) b->onBecameVisible();
+      else b->onBecameInvisible();
     } catch (const std::exception& e) {
       log::error(std::string(visible ? "onBecameVisible" : "onBecameInvisible") + " on '" + object.name() +
                  "' failed: " + e.what());

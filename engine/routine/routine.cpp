@@ -73,9 +73,7 @@ void scheduleWait(Routine::Handle h, float seconds, detail::WakeKind kind) noexc
 
 }  // namespace
 
-void Wait::await_suspend(Routine::Handle h) const noexcept {
-  scheduleWait(h, seconds, detail::WakeKind::time);
-}
+void Wait::await_suspend(Routine::Handle h) const noexcept { scheduleWait(h, seconds, detail::WakeKind::time); }
 
 void WaitRealtime::await_suspend(Routine::Handle h) const noexcept {
   scheduleWait(h, seconds, detail::WakeKind::realtime);

@@ -28,9 +28,7 @@ class Routine {
     detail::RoutineTask* task = nullptr;
     std::coroutine_handle<promise_type> parent;  // set while running as a child
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }

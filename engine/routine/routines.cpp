@@ -79,9 +79,7 @@ void Routines::update() {
           due = t->wakeAt <= realNow + 1e-9;
           if (due) t->realResumedAt = t->wakeAt;
           break;
-        case detail::WakeKind::frame:
-          due = frame >= t->wakeFrame;
-          break;
+        case detail::WakeKind::frame: due = frame >= t->wakeFrame; break;
         case detail::WakeKind::condition:
           if (frame >= t->wakeFrame) {
             try {
@@ -92,8 +90,7 @@ void Routines::update() {
             }
           }
           break;
-        case detail::WakeKind::none:
-          break;
+        case detail::WakeKind::none: break;
       }
       if (!due) break;
       if (t->wake != detail::WakeKind::time) t->resumedAt = now;
@@ -124,8 +121,7 @@ void Routines::stopAll(const void* owner) {
 }
 
 bool Routines::isRunning(RoutineId id) const {
-  return std::any_of(tasks_.begin(), tasks_.end(),
-                     [&](const auto& t) { return t->id == id && !ended(*t); });
+  return std::any_of(tasks_.begin(), tasks_.end(), [&](const auto& t) { return t->id == id && !ended(*t); });
 }
 
 std::size_t Routines::count() const {
@@ -134,8 +130,8 @@ std::size_t Routines::count() const {
 }
 
 std::size_t Routines::count(const void* owner) const {
-  return static_cast<std::size_t>(std::count_if(
-      tasks_.begin(), tasks_.end(), [&](const auto& t) { return t->owner == owner && !ended(*t); }));
+  return static_cast<std::size_t>(
+      std::count_if(tasks_.begin(), tasks_.end(), [&](const auto& t) { return t->owner == owner && !ended(*t); }));
 }
 
 void Routines::reap() {

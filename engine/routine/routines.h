@@ -23,8 +23,8 @@ struct RoutineTask {
   Routine::Handle root;
   Routine::Handle leaf;
   WakeKind wake = WakeKind::none;
-  double wakeAt = 0;       // time or realtime to wake at
-  double resumedAt = 0;    // the intended time of the last resume: the base of the next wait
+  double wakeAt = 0;     // time or realtime to wake at
+  double resumedAt = 0;  // the intended time of the last resume: the base of the next wait
   double realResumedAt = 0;
   std::uint64_t wakeFrame = 0;
   std::function<bool()> condition;

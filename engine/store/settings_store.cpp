@@ -90,8 +90,7 @@ sqlite3_stmt* SettingsStore::prepare(const char* sql) {
 
 bool SettingsStore::open(const std::string& location) {
   fail(false, {});
-  const int code = sqlite3_open_v2(location.c_str(), &db_,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int code = sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code != SQLITE_OK) {
     fail(isDamage(code), db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
     return false;
@@ -117,8 +116,7 @@ bool SettingsStore::open(const std::string& location) {
     return false;
   }
 
-  if (!exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)"))
-    return false;
+  if (!exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)")) return false;
   select_ = prepare("SELECT value FROM settings WHERE key = ?1");
   upsert_ = select_ ? prepare(
                           "INSERT INTO settings (key, value) VALUES (?1, ?2) "
@@ -155,8 +153,8 @@ void SettingsStore::setAside(const std::string& reason) {
     to += suffix;
     if (fs::exists(from, ec)) fs::rename(from, to, ec);
   }
-  log::error("Saved settings file '" + file_.string() + "' is damaged (" + reason +
-             "); moved it to '" + aside.string() + "' and started with fresh settings");
+  log::error("Saved settings file '" + file_.string() + "' is damaged (" + reason + "); moved it to '" +
+             aside.string() + "' and started with fresh settings");
 }
 
 void SettingsStore::recoverIfDamaged(int code) {
@@ -196,8 +194,7 @@ std::string SettingsStore::getString(std::string_view key, std::string_view defa
   const int code = sqlite3_step(select_);
   if (code == SQLITE_ROW && sqlite3_column_type(select_, 0) == SQLITE_TEXT) {
     const auto* text = sqlite3_column_text(select_, 0);
-    result.assign(reinterpret_cast<const char*>(text),
-                  static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
+    result.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
   }
   sqlite3_reset(select_);
   if (code != SQLITE_ROW && code != SQLITE_DONE) {
@@ -221,8 +218,7 @@ bool SettingsStore::runWrite(sqlite3_stmt* statement, std::string_view key, cons
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   if (code == SQLITE_DONE) return true;
-  log::error(std::string("Could not ") + what + " saved setting '" + std::string(key) +
-             "': " + sqlite3_errstr(code));
+  log::error(std::string("Could not ") + what + " saved setting '" + std::string(key) + "': " + sqlite3_errstr(code));
   recoverIfDamaged(code);
   return false;
 }

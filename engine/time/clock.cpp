@@ -61,8 +61,8 @@ FakeClock::FakeClock() : FakeClock(DateTime{2024, 1, 1, 12, 0, 0, 0}) {}
 FakeClock::FakeClock(DateTime local) { set(local); }
 
 void FakeClock::set(DateTime local) {
-  std::int64_t asUtc = daysFromCivil(local.year, local.month, local.day) * 86400 +
-                       local.hour * 3600 + local.minute * 60 + local.second;
+  std::int64_t asUtc =
+      daysFromCivil(local.year, local.month, local.day) * 86400 + local.hour * 3600 + local.minute * 60 + local.second;
   if (local.epochSeconds == 0) local.epochSeconds = asUtc;
   offsetSeconds_ = asUtc - local.epochSeconds;
   now_ = local;

@@ -8,8 +8,7 @@ int Random::range(int min, int max) {
   if (max <= min) return min;
   // Unbiased: reject the top sliver that would favour low values.
   std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-  std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                        std::numeric_limits<std::uint64_t>::max() % span;
+  std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % span;
   std::uint64_t r;
   do r = next();
   while (r >= limit);

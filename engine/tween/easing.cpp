@@ -16,8 +16,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 float linear(float t) { return t; }
 
 float spring(float t) {
-  float v = (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t) *
-            (1.0f + (1.2f * (1.0f - t)));
+  float v =
+      (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t) * (1.0f + (1.2f * (1.0f - t)));
   return v;
 }
 

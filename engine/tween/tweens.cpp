@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <string>
 #include <numbers>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
@@ -33,8 +33,7 @@ Vec3 curvePoint(const std::vector<Vec3>& pts, float t) {
   const Vec3& b = pts[static_cast<std::size_t>(current) + 1];
   const Vec3& c = pts[static_cast<std::size_t>(current) + 2];
   const Vec3& d = pts[static_cast<std::size_t>(current) + 3];
-  return ((-a + b * 3 - c * 3 + d) * (u * u * u) + (a * 2 - b * 5 + c * 4 - d) * (u * u) + (-a + c) * u + b * 2) *
-         0.5f;
+  return ((-a + b * 3 - c * 3 + d) * (u * u * u) + (a * 2 - b * 5 + c * 4 - d) * (u * u) + (-a + c) * u + b * 2) * 0.5f;
 }
 
 float curveLength(const std::vector<Vec3>& pts) {
@@ -118,8 +117,8 @@ void Tweens::begin(Tween& t) {
         t.to = route.back();
         distance = curveLength(t.points);
       } else {
-        Vec3 target = t.relative ? current + withAxes(s.position.value_or(Vec3{}), s)
-                                 : withAxes(s.position.value_or(current), s);
+        Vec3 target =
+            t.relative ? current + withAxes(s.position.value_or(Vec3{}), s) : withAxes(s.position.value_or(current), s);
         t.from = current;
         t.to = target;
         if (t.fromTween) std::swap(t.from, t.to);
@@ -167,18 +166,19 @@ void Tweens::apply(Tween& t, float eased) {
           float have = s.islocal ? tr.localRotation() : tr.rotation();
           float share = s.looktime > 0 ? std::min(1.0f, time_.deltaTime() / s.looktime) : 1.0f;
           float angle = have + shortestTurn(have, want) * share;
-          if (s.islocal) tr.setLocalRotation(angle); else tr.setRotation(angle);
+          if (s.islocal) tr.setLocalRotation(angle);
+          else tr.setRotation(angle);
         }
       }
-      if (s.islocal) tr.setLocalPosition(p); else tr.setPosition(p);
+      if (s.islocal) tr.setLocalPosition(p);
+      else tr.setPosition(p);
       break;
     }
-    case Kind::scale:
-      tr.setLocalScale(lerp(t.from, t.to, eased));
-      break;
+    case Kind::scale: tr.setLocalScale(lerp(t.from, t.to, eased)); break;
     case Kind::rotate: {
       float a = lerp(t.from.z, t.to.z, eased);
-      if (s.islocal) tr.setLocalRotation(a); else tr.setRotation(a);
+      if (s.islocal) tr.setLocalRotation(a);
+      else tr.setRotation(a);
       break;
     }
   }

@@ -54,13 +54,13 @@ class Tweens {
     EaseFunction ease = nullptr;
     bool started = false;
     bool paused = false;
-    bool reversed = false;      // ping-pong on its way back
-    bool relative = false;      // "by" tweens: resolved to an end at start
-    bool fromTween = false;     // moveFrom: jump to the given place, go back to the current one
-    double elapsed = 0;         // includes the delay
+    bool reversed = false;   // ping-pong on its way back
+    bool relative = false;   // "by" tweens: resolved to an end at start
+    bool fromTween = false;  // moveFrom: jump to the given place, go back to the current one
+    double elapsed = 0;      // includes the delay
     float duration = 0;
-    Vec3 from{}, to{};          // values of the tweened property (rotation in .z)
-    std::vector<Vec3> points;   // path with end points doubled for the curve
+    Vec3 from{}, to{};         // values of the tweened property (rotation in .z)
+    std::vector<Vec3> points;  // path with end points doubled for the curve
     bool done = false;
   };
   TweenId add(Kind kind, GameObject& object, TweenSettings settings, bool relative, bool fromTween);
@@ -83,8 +83,7 @@ TweenId scaleTo(GameObject& object, TweenSettings settings);
 TweenId scaleBy(GameObject& object, TweenSettings settings);
 TweenId rotateTo(GameObject& object, TweenSettings settings);
 TweenId rotateBy(GameObject& object, TweenSettings settings);
-TweenId moveLinear(GameObject& object, Vec3 target, float time, bool islocal = false,
-                   std::string_view oncomplete = {});
+TweenId moveLinear(GameObject& object, Vec3 target, float time, bool islocal = false, std::string_view oncomplete = {});
 void stopTweens(GameObject& object);
 
 }  // namespace engine

@@ -18,10 +18,10 @@ enum class TweenStyle { once, loop, pingPong };
 class UiTweener : public Behaviour {
  public:
   float duration = 1.0f;
-  float delay = 0.0f;            // before the first pass of each play
+  float delay = 0.0f;  // before the first pass of each play
   TweenStyle style = TweenStyle::once;
   std::string easetype = "linear";
-  bool ignoreTimeScale = true;   // UI keeps moving while the game is paused
+  bool ignoreTimeScale = true;  // UI keeps moving while the game is paused
   bool autoPlay = true;
   std::function<void()> onFinished;  // a once-style play reached its end
 

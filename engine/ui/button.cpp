@@ -38,9 +38,9 @@ void Button::applyLook() {
   const bool disabled = !interactable;
   graphic->setStateTint(disabled ? disabledColor : pressed() ? pressedColor : normalColor);
   if (auto* image = dynamic_cast<Image*>(graphic)) {
-    image->overrideSprite = disabled && disabledSprite ? disabledSprite
+    image->overrideSprite = disabled && disabledSprite                ? disabledSprite
                             : !disabled && pressed() && pressedSprite ? pressedSprite
-                                                                       : Sprite{};
+                                                                      : Sprite{};
   }
 }
 

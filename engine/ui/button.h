@@ -17,8 +17,8 @@ class Button : public Selectable {
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.62f, 0.62f, 0.62f, 0.6f};
-  Sprite pressedSprite;   // optional
-  Sprite disabledSprite;  // optional
+  Sprite pressedSprite;        // optional
+  Sprite disabledSprite;       // optional
   Ref<Graphic> targetGraphic;  // default: the first graphic on this object
 
   void addOnClick(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }

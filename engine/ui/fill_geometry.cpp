@@ -38,7 +38,8 @@ std::vector<Vec2> fillPolygon(FillMethod method, int origin, float amount, bool 
   std::vector<Vec2> poly{{0.5f, 0.5f}, edgePoint(start)};
   // The square's corners sit at 45 + 90k degrees; add the ones the sweep passes.
   const float step = clockwise ? -90.0f : 90.0f;
-  float corner = clockwise ? std::floor((start - 45) / 90.0f) * 90.0f + 45 : std::ceil((start - 45) / 90.0f) * 90.0f + 45;
+  float corner =
+      clockwise ? std::floor((start - 45) / 90.0f) * 90.0f + 45 : std::ceil((start - 45) / 90.0f) * 90.0f + 45;
   if (corner == start) corner += step;
   for (; clockwise ? corner > start + sweep : corner < start + sweep; corner += step) poly.push_back(edgePoint(corner));
   poly.push_back(edgePoint(start + sweep));

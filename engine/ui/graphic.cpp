@@ -29,9 +29,7 @@ struct BlendForGeometry {
 
 }  // namespace
 
-Vec2 pixelScale(const Affine& m) {
-  return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
-}
+Vec2 pixelScale(const Affine& m) { return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)}; }
 
 void drawQuad(UiDrawContext& context, SDL_Texture* texture, const Affine& toScreen, const UiRect& rect,
               const UiRect& uv, Color color) {

@@ -19,7 +19,8 @@ void Image::drawUi(UiDrawContext& context, const UiNode& node) {
     const float aspect = sprite.size().x / sprite.size().y;
     const Vec2 mid = rect.center();
     float w = rect.width(), h = rect.height();
-    if (w / std::max(h, 1e-6f) > aspect) w = h * aspect; else h = w / aspect;
+    if (w / std::max(h, 1e-6f) > aspect) w = h * aspect;
+    else h = w / aspect;
     rect = {mid.x - w / 2, mid.y - h / 2, mid.x + w / 2, mid.y + h / 2};
   }
   SDL_Texture* texture = nullptr;

@@ -47,8 +47,7 @@ Vec2 ScrollRect::offset(const Frame& f, Vec2 delta) const {
     return 0.0f;
   };
   Vec2 out;
-  if (horizontal)
-    out.x = axis(f.content.xMin + delta.x, f.content.xMax + delta.x, f.view.xMin, f.view.xMax, false);
+  if (horizontal) out.x = axis(f.content.xMin + delta.x, f.content.xMax + delta.x, f.view.xMin, f.view.xMax, false);
   if (vertical) out.y = axis(f.content.yMin + delta.y, f.content.yMax + delta.y, f.view.yMin, f.view.yMax, true);
   return out;
 }

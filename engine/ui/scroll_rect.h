@@ -19,7 +19,7 @@ class ScrollRect : public Selectable {
   bool horizontal = false;
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;
-  float elasticity = 0.1f;        // seconds to spring back
+  float elasticity = 0.1f;  // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second
   float scrollSensitivity = 1;

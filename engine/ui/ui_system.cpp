@@ -75,9 +75,8 @@ void UiSystem::processInput(Input& input, const SceneManager& scenes) {
   }
   // Presses whose pointer is gone (ended, or never came back) are dropped.
   std::erase_if(presses_, [&](const Press& p) {
-    return std::none_of(touches.begin(), touches.end(), [&](const Touch& t) {
-      return t.fingerId == p.fingerId && t.phase != TouchPhase::Ended;
-    });
+    return std::none_of(touches.begin(), touches.end(),
+                        [&](const Touch& t) { return t.fingerId == p.fingerId && t.phase != TouchPhase::Ended; });
   });
 
   if (const Vec2 wheel = input.mouseScrollDelta(); wheel != Vec2{}) {

@@ -48,8 +48,7 @@ Ref<AudioSource> AudioManager::Play(const std::shared_ptr<engine::AudioClip>& cl
   return Play(clip, gameObject(), 1, false);
 }
 
-Ref<AudioSource> AudioManager::Play(const std::shared_ptr<engine::AudioClip>& clip, engine::GameObject*,
-                                    float volume) {
+Ref<AudioSource> AudioManager::Play(const std::shared_ptr<engine::AudioClip>& clip, engine::GameObject*, float volume) {
   return Play(clip, gameObject(), volume, false);
 }
 

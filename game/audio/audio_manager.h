@@ -39,8 +39,8 @@ class AudioManager : public board::Singleton<AudioManager>, public board::SoundP
   engine::Ref<engine::AudioSource> Play(const std::shared_ptr<engine::AudioClip>& clip);
   engine::Ref<engine::AudioSource> Play(const std::shared_ptr<engine::AudioClip>& clip, engine::GameObject* emitter,
                                         float volume);
-  engine::Ref<engine::AudioSource> PlayLoop(const std::shared_ptr<engine::AudioClip>& clip,
-                                            engine::GameObject* emitter, float volume);
+  engine::Ref<engine::AudioSource> PlayLoop(const std::shared_ptr<engine::AudioClip>& clip, engine::GameObject* emitter,
+                                            float volume);
   void Stop(const engine::Ref<engine::AudioSource>& toStop);
   void PauseFX();
   void UnpauseFX();

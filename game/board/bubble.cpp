@@ -91,9 +91,8 @@ void Bubble::canShootbull() {
   const float u = random.range(0.0f, 355.0f);
   const float v = random.range(205.0f, 405.0f);
   const engine::Vec3 p = transform().position();
-  engine().tweens().moveTo(gameObject(), {.position = engine::Vec3(p.x + u, p.y + v, p.z),
-                                          .time = 0.5f,
-                                          .oncomplete = "completeshoot"});
+  engine().tweens().moveTo(
+      gameObject(), {.position = engine::Vec3(p.x + u, p.y + v, p.z), .time = 0.5f, .oncomplete = "completeshoot"});
 }
 
 void Bubble::completeshoot() {

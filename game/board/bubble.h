@@ -35,7 +35,7 @@ class Bubble : public engine::Behaviour {
   float add_time = 0;
   engine::Ref<engine::GameObject> controller;
   std::shared_ptr<engine::AudioClip> boom;  // played when the countdown ends
-  int row = 0;  // own cell, kept on the rotating board only
+  int row = 0;                              // own cell, kept on the rotating board only
   int col = 0;
   bool ball_is_Collision = false;  // already counted by a pot or the monster
   int current_level = 1;           // hits still needed

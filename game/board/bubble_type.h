@@ -51,8 +51,6 @@ constexpr std::int32_t toInt(BubbleType t) { return static_cast<std::int32_t>(t)
 constexpr bool isOrdinaryColor(BubbleType t) { return toInt(t) >= 1 && toInt(t) <= 6; }
 
 // Level-file number to kind: the hundreds above 100 are a flag for goal type 5 only.
-constexpr BubbleType numberToType(std::int32_t t) {
-  return static_cast<BubbleType>(t <= 100 ? t : t % 100);
-}
+constexpr BubbleType numberToType(std::int32_t t) { return static_cast<BubbleType>(t <= 100 ? t : t % 100); }
 
 }  // namespace board

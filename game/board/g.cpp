@@ -4,8 +4,7 @@
 
 namespace board {
 
-GState::GState()
-    : more_game_url{GLIMMERPOP_MORE_GAME_URL_1, GLIMMERPOP_MORE_GAME_URL_2, GLIMMERPOP_MORE_GAME_URL_3} {}
+GState::GState() : more_game_url{GLIMMERPOP_MORE_GAME_URL_1, GLIMMERPOP_MORE_GAME_URL_2, GLIMMERPOP_MORE_GAME_URL_3} {}
 
 GState G;
 

@@ -11,8 +11,8 @@ LevelData::LevelData(int rows, int cols)
 
 const std::string& LevelData::data(int row, int col) const {
   if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
-    throw std::out_of_range("LevelData cell (" + std::to_string(row) + ", " + std::to_string(col) +
-                            ") outside " + std::to_string(rows_) + " x " + std::to_string(cols_));
+    throw std::out_of_range("LevelData cell (" + std::to_string(row) + ", " + std::to_string(col) + ") outside " +
+                            std::to_string(rows_) + " x " + std::to_string(cols_));
   return data_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)];
 }
 

@@ -33,8 +33,8 @@ ShootBullData readShootBull(std::string_view resource, std::string text) {
   if (const auto line = reader.ReadLine()) {
     // Split before trimming: the count must stand first, with no leading blank.
     const auto tokens = splitSpaces(*line);
-    out.current_bull_number =
-        parseOrThrow(resource, 1, tokens[0], tokens[0].empty() ? "the line must start with the shot count; " : "shot count ");
+    out.current_bull_number = parseOrThrow(
+        resource, 1, tokens[0], tokens[0].empty() ? "the line must start with the shot count; " : "shot count ");
   }
   if (const auto line = reader.ReadLine()) out.current_game_type = readWordAndNumber(resource, 2, *line);
   if (const auto line = reader.ReadLine()) out.current_target_quliity = readWordAndNumber(resource, 3, *line);

@@ -20,7 +20,8 @@ bool isOdd(int row) { return (row & 1) != 0; }
 // floor() to int without the undefined cast of an out-of-range or NaN value.
 int floorToInt(float v) {
   const float f = std::floor(v);
-  if (!(f >= static_cast<float>(std::numeric_limits<int>::min()))) return std::isnan(f) ? 0 : std::numeric_limits<int>::min();
+  if (!(f >= static_cast<float>(std::numeric_limits<int>::min())))
+    return std::isnan(f) ? 0 : std::numeric_limits<int>::min();
   if (f >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   return static_cast<int>(f);
 }
@@ -37,8 +38,8 @@ engine::Vec3 Misc::IndexToPosition(const LBRect& bounds, Index idx, float z) {
 
 Index Misc::PositionToIndex(const LBRect& bounds, engine::Vec3 position) {
   constexpr float r = G.radius;
-  const int row = floorToInt((bounds.height() - r - (position.y - bounds.bottom()) + r * kHalfPitchFactor) /
-                             (r * kRowPitchFactor));
+  const int row =
+      floorToInt((bounds.height() - r - (position.y - bounds.bottom()) + r * kHalfPitchFactor) / (r * kRowPitchFactor));
   float x = position.x - bounds.left();
   int col = 0;
   if (!isOdd(row)) {
@@ -55,7 +56,7 @@ std::array<Index, 6> Misc::GetNeighbours(Index current) {
   const int row = current.row;
   const int col = current.col;
   const int shifted = col + (isOdd(row) ? 1 : 0);
-  return {Index(row - 1, shifted - 1), Index(row - 1, shifted), Index(row, col - 1),
+  return {Index(row - 1, shifted - 1), Index(row - 1, shifted),     Index(row, col - 1),
           Index(row, col + 1),         Index(row + 1, shifted - 1), Index(row + 1, shifted)};
 }
 

@@ -30,7 +30,7 @@ std::uint64_t engineRun(engine::Engine& engine) {
 std::string shortTypeName(const char* mangled) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                         &std::free);
+                                                        &std::free);
   std::string name = status == 0 && demangled ? demangled.get() : mangled;
   if (name.find('<') == std::string::npos) {
     if (const auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);

@@ -80,7 +80,8 @@ T* Singleton<T>::Instance() {
       return _instance.get();
     }
     if (!_instance) {
-      engine::GameObject& holder = scenes.active().createObject("(singleton) " + detail::shortTypeName(typeid(T).name()));
+      engine::GameObject& holder =
+          scenes.active().createObject("(singleton) " + detail::shortTypeName(typeid(T).name()));
       _instance = &holder.addBehaviour<T>();
       scenes.dontDestroyOnLoad(holder);
     }

@@ -25,17 +25,10 @@ void bullpath::pathMove(engine::GameObject& obj, int type) {
   float time = 0, looktime = 0;
   std::string oncomplete;
   switch (type) {
-    case 1:
-      nodes = &path, time = 0.5f, looktime = 0.6f, oncomplete = "complete";
-      break;
-    case 2:
-      nodes = &path_back, time = 0.5f, looktime = 0.6f;
-      break;
-    case 3:
-      nodes = &path_shoot, time = 0.05f, looktime = 0.1f, oncomplete = "canShootbull";
-      break;
-    default:
-      return;
+    case 1: nodes = &path, time = 0.5f, looktime = 0.6f, oncomplete = "complete"; break;
+    case 2: nodes = &path_back, time = 0.5f, looktime = 0.6f; break;
+    case 3: nodes = &path_shoot, time = 0.05f, looktime = 0.1f, oncomplete = "canShootbull"; break;
+    default: return;
   }
   std::vector<engine::Vec3> route = points(*nodes);
   if (route.empty()) return;

@@ -69,8 +69,7 @@ void MonsterAnimMashineController::update() {
         setAnimTag(kImpatient);
         tagNum = 1;
         break;
-      default:
-        break;
+      default: break;
     }
     idle1_time = 0;
   }

@@ -69,10 +69,8 @@ void Sprite_Animation::fiveShootSound() { playClip(engine(), clip_5hit); }
 
 void Sprite_Animation::Range_idle() {
   setFiveBattleShown(false);
-  if (engine().random().range(1, 3) == 1)
-    Shoot_idle_1();
-  else
-    Shoot_idle_2();
+  if (engine().random().range(1, 3) == 1) Shoot_idle_1();
+  else Shoot_idle_2();
 }
 
 void Sprite_Animation::start() {
@@ -109,10 +107,8 @@ void Sprite_Animation::stepState(const std::vector<engine::Sprite>& frames, int&
   // An empty or short sequence ends here rather than showing a frame it does not have.
   if (counter >= static_cast<int>(frames.size())) {
     if (ending == Ending::shot) counter = 0;
-    if (ending == Ending::loop)
-      Shoot_fivebattle();
-    else
-      Range_idle();
+    if (ending == Ending::loop) Shoot_fivebattle();
+    else Range_idle();
     return;
   }
   if (auto* renderer = gameObject().getBehaviour<engine::SpriteRenderer>())

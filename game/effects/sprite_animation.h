@@ -38,8 +38,8 @@ class Sprite_Animation : public engine::Behaviour {
   int _now_shoot_ani_fivebattle = 0;
   float Ani_Play_Speed = 0.1f;  // seconds per step; the scene sets it
   float Ani_Play_Time = 0;
-  bool _left = false, _middle = false, _right = false, _idle_1 = false, _idle_2 = false, _begin = false,
-       _win = false, _faild = false, _fivebattle = false;
+  bool _left = false, _middle = false, _right = false, _idle_1 = false, _idle_2 = false, _begin = false, _win = false,
+       _faild = false, _fivebattle = false;
   Clip clip_begin, clip_faild, clip_left, clip_middle, clip_right, clip_win, clip_idle1, clip_idle2, clip_5hit;
   engine::Ref<engine::GameObject> controller;
   HostRef bullemanage;

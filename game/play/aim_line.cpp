@@ -65,7 +65,8 @@ void AimLine::initLineArray() {
   engine::Transform* holder = owner_.lineMesh ? &owner_.lineMesh->transform() : nullptr;
   engine::Templates& templates = owner_.engine().templates();
   auto make = [&]() -> engine::Ref<engine::GameObject> {
-    engine::GameObject* dot = templates.instantiate(owner_.LineQiu, holder ? holder->position() : engine::Vec3{}, holder);
+    engine::GameObject* dot =
+        templates.instantiate(owner_.LineQiu, holder ? holder->position() : engine::Vec3{}, holder);
     if (dot != nullptr) dot->setActive(false);
     return dot;
   };

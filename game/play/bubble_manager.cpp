@@ -34,8 +34,8 @@ BubbleManager::BubbleManager() = default;
 BubbleManager::~BubbleManager() = default;
 
 void BubbleManager::awake() {
-  parts_ = std::make_unique<ControllerParts>(*this, static_cast<ShooterScene&>(*this),
-                                             static_cast<FlightEvents&>(*this));
+  parts_ =
+      std::make_unique<ControllerParts>(*this, static_cast<ShooterScene&>(*this), static_cast<FlightEvents&>(*this));
   parts_->level._grid = gameObject().getBehaviour<board::BubbleGrid>();
   parts_->resolver.setPowerBubblesScene(static_cast<rules::PowerBubblesScene*>(this));
   on("complete", [this](const engine::MessageArg& arg) { parts_->line.complete(intArg(arg)); });

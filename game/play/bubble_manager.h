@@ -63,10 +63,10 @@ class BubbleManager : public engine::Behaviour,
       SavaAnimationEndPos;
   engine::Ref<engine::Label> p_color, p_clean, ShootBallNumber;
   std::string ball = "ball", ball_51 = "ball_51", ball_53 = "ball_53", ball_54 = "ball_54", markerTemplate,
-              LineQiu = "LineQiu", tuowei = "tuowei", baiquan = "baiquan",
-              five_battle_effect = "five_battle_effect", fraction = "fraction", SavaAnimation = "SavaAnimation",
-              SavaAnimation_dogbone = "SavaAnimation_dogbone", xuanwo = "xuanwo";  // template names
-  std::vector<std::string> effects;  // "effect1".."effect32" template names, in order
+              LineQiu = "LineQiu", tuowei = "tuowei", baiquan = "baiquan", five_battle_effect = "five_battle_effect",
+              fraction = "fraction", SavaAnimation = "SavaAnimation", SavaAnimation_dogbone = "SavaAnimation_dogbone",
+              xuanwo = "xuanwo";                       // template names
+  std::vector<std::string> effects;                    // "effect1".."effect32" template names, in order
   engine::Ref<engine::GameObject> bullend, bullbegin;  // firing and waiting slots
   engine::Ref<effects::bullpath> bull_path;
   std::vector<std::string> bull_sprite;  // frame picture names of the vortex kind 32

@@ -77,8 +77,8 @@ void BubbleManager::changeBullEffect(ShooterSlot slot, int effectNumber) {
 }
 
 void BubbleManager::createEffect(int index) {
-  const engine::Vec3 at = parts_->fields.hugePopEffectpos ? parts_->fields.hugePopEffectpos->transform().position()
-                                                          : engine::Vec3{};
+  const engine::Vec3 at =
+      parts_->fields.hugePopEffectpos ? parts_->fields.hugePopEffectpos->transform().position() : engine::Vec3{};
   parts_->resolver.createEffect(index, at.x, at.y, at.z);
 }
 
@@ -106,10 +106,8 @@ void BubbleManager::setExchangeNumber() {
 }
 
 void BubbleManager::lineLook(std::optional<board::BubbleType> kind) {
-  if (kind)
-    parts_->line.lineLook(*kind);
-  else
-    parts_->line.ClearLingArrayPoint();
+  if (kind) parts_->line.lineLook(*kind);
+  else parts_->line.ClearLingArrayPoint();
 }
 
 int BubbleManager::guideShooterBall() { return engine::store::settings().getInt(board::G.guide_shooter, 0); }

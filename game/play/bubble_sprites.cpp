@@ -6,8 +6,8 @@ namespace play {
 
 engine::Sprite getBubbleSprite(board::BubbleType kind) {
   const int n = board::toInt(kind);
-  const bool has = (n >= 1 && n <= 6) || (n >= 11 && n <= 14) || (n >= 21 && n <= 26) || (n >= 31 && n <= 40) ||
-                   n == 51 || n == 52;
+  const bool has =
+      (n >= 1 && n <= 6) || (n >= 11 && n <= 14) || (n >= 21 && n <= 26) || (n >= 31 && n <= 40) || n == 51 || n == 52;
   if (!has) return {};
   return engine::Sprite::load("_bubble_" + std::to_string(n));
 }

@@ -22,8 +22,8 @@ constexpr int kMaxStepsBack = 1000;
 
 }  // namespace
 
-void Flight::stepBack(BoardContact& contact, float& a, float& b, float x, float y, float dx, float dy,
-                      float epsilon, bool store) {
+void Flight::stepBack(BoardContact& contact, float& a, float& b, float x, float y, float dx, float dy, float epsilon,
+                      bool store) {
   for (int i = 0; i < kMaxStepsBack && !(approximately(a, x) && approximately(b, y)); ++i) {
     a -= 2 * dx;
     b -= 2 * dy;
@@ -74,7 +74,8 @@ FlightStepResult Flight::IsFinalParkingIndex(float speed, float epsilon, float x
   const std::optional<float> escapeY = rotating ? std::optional<float>(24 * r) : contact_.escapeHeight();
   if (escapeY && y >= *escapeY) return {board::ParkingStateInfo(false, a, b, dx, dy), true};
 
-  if (!ceiling && !contact_.IsCollidingOthers({a, b, 0}, epsilon)) return {board::ParkingStateInfo(false, a, b, dx, dy)};
+  if (!ceiling && !contact_.IsCollidingOthers({a, b, 0}, epsilon))
+    return {board::ParkingStateInfo(false, a, b, dx, dy)};
 
   ParkingChoice cells(state_, contact_, rotal_);
   board::Index idx = parkingCell(a, b);

@@ -38,8 +38,8 @@ class Flight {
 
   // Back along the reversed direction, 2 units at a time, from (a, b) towards the step's start
   // (x, y), until out of contact. `store` keeps the last bubble touched in collider_ball.
-  static void stepBack(BoardContact& contact, float& a, float& b, float x, float y, float dx, float dy,
-                       float epsilon, bool store);
+  static void stepBack(BoardContact& contact, float& a, float& b, float x, float y, float dx, float dy, float epsilon,
+                       bool store);
 
  private:
   board::Index parkingCell(float a, float b) const;

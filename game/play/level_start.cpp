@@ -313,7 +313,8 @@ int LevelStart::buildBoard(const board::LevelData& level) {
       const engine::Vec3 position = board::Misc::IndexToPosition(s._boundRect, {row, col}, -1);
       if (type == 4 && !((row & 1) != 0 && col == 10)) {
         engine::Transform* meshes = f._Meshes ? &f._Meshes->transform() : nullptr;
-        if (engine::GameObject* marker = owner_.engine().templates().instantiate(owner_.markerTemplate, position, meshes)) {
+        if (engine::GameObject* marker =
+                owner_.engine().templates().instantiate(owner_.markerTemplate, position, meshes)) {
           if (marker->compareTag("Mesh") && marker->activeInHierarchy()) ++meshCount;
           marker->setName(marker->name() + std::to_string(meshCount));
           f.squares.emplace_back(marker);
@@ -346,8 +347,7 @@ int LevelStart::buildBoard(const board::LevelData& level) {
       if (type == 4) {
         bubble->row = row;
         bubble->col = col;
-        if (bubble->type() != BubbleType::Color53 && f.Meshes)
-          bubble->transform().setParent(&f.Meshes->transform());
+        if (bubble->type() != BubbleType::Color53 && f.Meshes) bubble->transform().setParent(&f.Meshes->transform());
       } else if (boardParent != nullptr) {
         bubble->transform().setParent(boardParent);
       }
@@ -426,10 +426,8 @@ void LevelStart::showLoadError(const std::string& problem) {
 
 void LevelStart::leavePlay() {
   engine::Engine& e = owner_.engine();
-  if (e.scenes().hasScene("MainMenuScene"))
-    e.scenes().loadScene("MainMenuScene");
-  else
-    e.quit();
+  if (e.scenes().hasScene("MainMenuScene")) e.scenes().loadScene("MainMenuScene");
+  else e.quit();
 }
 
 }  // namespace play

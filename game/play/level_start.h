@@ -11,7 +11,7 @@ class GameObject;
 namespace board {
 class Bubble;
 class LevelData;
-}
+}  // namespace board
 
 namespace play {
 

@@ -21,8 +21,8 @@ namespace play {
 struct PlayFields {
   // Found by name at start-up.
   engine::Ref<engine::GameObject> canvas, planbg, planbg1, planwin, planlose, GameTargetPanel, planbuybubble,
-      planbuytime, YouWin, panelFinger, imageNoBubble, imageTimeUp, StarImageLeft, StarImageMiddle,
-      StarImageRight, hugePopEffectpos, plane_animation;
+      planbuytime, YouWin, panelFinger, imageNoBubble, imageTimeUp, StarImageLeft, StarImageMiddle, StarImageRight,
+      hugePopEffectpos, plane_animation;
   std::array<engine::Ref<engine::GameObject>, 5> traget;  // "traget1" to "traget5"
   engine::Ref<effects::Sprite_Animation> sprite_animation;
   engine::Ref<engine::GameObject> background;  // the copy of the level's background
@@ -37,7 +37,7 @@ struct PlayFields {
 
   // Rotating board.
   std::vector<engine::Ref<engine::GameObject>> squares;  // one marker per cell
-  engine::Ref<engine::GameObject> Meshes, _Meshes;         // "-Ball" and "-Meshes"
+  engine::Ref<engine::GameObject> Meshes, _Meshes;       // "-Ball" and "-Meshes"
 
   engine::Ref<engine::GameObject> obj_tuowei;  // the live flight trail
   engine::Ref<engine::GameObject> fiveBattle;  // the five-combo glow, made when first asked for

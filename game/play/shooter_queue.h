@@ -12,8 +12,8 @@ class Random;
 
 namespace play {
 
-enum class ShooterSlot { Shooter, Next };      // _shooter and _next
-enum class SlotPlace { bullbegin, bullend };   // where a new slot bubble is made
+enum class ShooterSlot { Shooter, Next };     // _shooter and _next
+enum class SlotPlace { bullbegin, bullend };  // where a new slot bubble is made
 enum class QueueSound { exchange, getballeffect, reciprocal_tenball };
 
 // What the queue needs of the play scene: the slot bubble objects, their moves, the effects,
@@ -22,7 +22,7 @@ class ShooterScene {
  public:
   virtual ~ShooterScene() = default;
 
-  virtual int boardCount() const = 0;                                // _grid.Count()
+  virtual int boardCount() const = 0;                               // _grid.Count()
   virtual std::vector<board::BubbleType> boardColours() const = 0;  // _grid.GetAllUniqueTypes()
 
   // The kind of the bubble in the slot, none when the slot is empty.
@@ -30,16 +30,16 @@ class ShooterScene {
   // A new bubble through GetOneBubbleAtPosition (None becomes a board colour there), held by
   // the slot's reference; whatever the reference held before is not touched.
   virtual void make(ShooterSlot slot, SlotPlace at, board::BubbleType kind) = 0;
-  virtual void destroy(ShooterSlot slot) = 0;  // destroy the object, empty the reference
-  virtual void release(ShooterSlot slot) = 0;  // empty the reference only
+  virtual void destroy(ShooterSlot slot) = 0;             // destroy the object, empty the reference
+  virtual void release(ShooterSlot slot) = 0;             // empty the reference only
   virtual void pathMove(ShooterSlot slot, int mode) = 0;  // bull_path.pathMove(obj, mode)
   // changeBullEffect(bubble, effectNN) with NN one of 24 to 27.
   virtual void changeBullEffect(ShooterSlot slot, int effectNumber) = 0;
   virtual void createEffect(int index) = 0;  // at hugePopEffectpos
   virtual void playSound(QueueSound sound) = 0;
-  virtual void fiveShot() = 0;  // the character's Shoot_fivebattle() and fiveShootSound()
+  virtual void fiveShot() = 0;            // the character's Shoot_fivebattle() and fiveShootSound()
   virtual void showShots(int shots) = 0;  // ShootBallNumber
-  virtual void setExchangeNumber() = 0;    // the swap task counter
+  virtual void setExchangeNumber() = 0;   // the swap task counter
   // The aim line's dots take this kind's look; none takes the line down.
   virtual void lineLook(std::optional<board::BubbleType> kind) = 0;
   virtual int guideShooterBall() = 0;  // saved "guide_shooter_ball", 0 by default

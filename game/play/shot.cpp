@@ -82,8 +82,8 @@ void Shot::step() {
   board::Bubble* shooter = s._shooter.get();
   if (shooter == nullptr) return;
   const engine::Vec3 p = shooter->transform().position();
-  const FlightStepResult result = parts_.flight.IsFinalParkingIndex(board::G.bubbleSpeed, s.collisionEpsilon, p.x,
-                                                                    p.y, s._dx, s._dy, true);
+  const FlightStepResult result =
+      parts_.flight.IsFinalParkingIndex(board::G.bubbleSpeed, s.collisionEpsilon, p.x, p.y, s._dx, s._dy, true);
   s._dx = result.info.dx;
   s._dy = result.info.dy;
   if (result.escaped) {
@@ -140,12 +140,11 @@ void Shot::ParkBubble(engine::Vec3 currentPosition) {
     o.transform().setParent(&owner_.ball_parent->transform());
   }
 
-  if (engine::GameObject* ring = owner_.engine().templates().instantiate(owner_.baiquan, spot->position, &o.transform())) {
+  if (engine::GameObject* ring =
+          owner_.engine().templates().instantiate(owner_.baiquan, spot->position, &o.transform())) {
     ring->setActive(true);
-    if (auto* particles = ring->getBehaviour<engine::ParticleSystem>())
-      particles->stopLoopingAndDestroy();
-    else
-      engine::Destroy(*ring, kRingSeconds);
+    if (auto* particles = ring->getBehaviour<engine::ParticleSystem>()) particles->stopLoopingAndDestroy();
+    else engine::Destroy(*ring, kRingSeconds);
   }
 
   parts_.resolver.resolvePark(spot->idx, currentPosition);

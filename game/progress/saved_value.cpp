@@ -27,8 +27,8 @@ int readInt(engine::SettingsStore& store, std::string_view key, int defaultValue
 }
 
 int saturatingAdd(int a, long long b) {
-  return static_cast<int>(std::clamp(static_cast<long long>(a) + b, static_cast<long long>(INT_MIN),
-                                     static_cast<long long>(INT_MAX)));
+  return static_cast<int>(
+      std::clamp(static_cast<long long>(a) + b, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
 }  // namespace progress

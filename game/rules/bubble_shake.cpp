@@ -52,14 +52,16 @@ void BullShake(board::BubbleGrid& grid, board::Index index, const board::LBRect&
         home = restingPlace(transform, {row, col}, rect);
       }
 
-      engine::scaleTo(object, {.scale = engine::Vec3{squeezed, squeezed, 1}, .time = 0.2f, .easetype = "easeInOutSine"});
+      engine::scaleTo(object,
+                      {.scale = engine::Vec3{squeezed, squeezed, 1}, .time = 0.2f, .easetype = "easeInOutSine"});
       engine::scaleTo(object,
                       {.scale = engine::Vec3{rest, rest, 1}, .time = 0.2f, .delay = 0.2f, .easetype = "easeInOutSine"});
       c -= 0.05f;
       b -= 1;
       const float x = n >= 0 ? home.x - a : home.x + a;
-      engine::moveTo(object, {.position = engine::Vec3{x, home.y + b, home.z}, .time = c, .easetype = "easeOutQuad",
-                              .islocal = true});
+      engine::moveTo(
+          object,
+          {.position = engine::Vec3{x, home.y + b, home.z}, .time = c, .easetype = "easeOutQuad", .islocal = true});
       engine::moveTo(object, {.position = home, .time = c, .delay = c, .easetype = "easeOutBack", .islocal = true});
     }
   }

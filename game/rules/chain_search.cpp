@@ -113,7 +113,8 @@ void ChainSearch::GetUnlinked(CellList& out) {
   // Spreads `seed` along the runs of occupied cells of a row (left and right neighbours).
   auto spread = [](unsigned seed, unsigned occ) {
     seed &= occ;
-    for (unsigned grown = (seed | seed << 1 | seed >> 1) & occ; grown != seed; grown = (seed | seed << 1 | seed >> 1) & occ)
+    for (unsigned grown = (seed | seed << 1 | seed >> 1) & occ; grown != seed;
+         grown = (seed | seed << 1 | seed >> 1) & occ)
       seed = grown;
     return seed;
   };

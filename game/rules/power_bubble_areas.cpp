@@ -47,8 +47,8 @@ CellList GetClearobstacles(const board::BubbleGrid& grid, int row, int col) {
 
 std::vector<board::Index> bubbleBallCells(const board::BubbleGrid& grid, int row, int col) {
   const int aside = isOdd(row) ? col + 1 : col - 1;
-  const board::Index order[] = {{row, col - 1}, {row, col + 1}, {row + 1, col}, {row + 1, aside},
-                                {row - 1, aside}, {row - 1, col}};
+  const board::Index order[] = {{row, col - 1},   {row, col + 1},   {row + 1, col},
+                                {row + 1, aside}, {row - 1, aside}, {row - 1, col}};
   std::vector<board::Index> cells;
   for (const board::Index& cell : order)
     if (cellExists(grid, cell.row, cell.col)) cells.push_back(cell);

@@ -4,18 +4,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/audio/audio_manager.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
 #include "game/board/commondata.h"
 #include "game/board/g.h"
 #include "game/board/misc.h"
-#include "game/audio/audio_manager.h"
 #include "game/play/level_state.h"
 #include "game/rules/board_areas.h"
 #include "game/rules/chain_search.h"
-#include "game/rules/shot_resolver.h"
 #include "game/rules/power_bubble_areas.h"
 #include "game/rules/power_bubbles_scene.h"
+#include "game/rules/shot_resolver.h"
 
 namespace rules {
 
@@ -88,8 +88,7 @@ bool PowerBubbles::CheckShootBull(int row, int col, float x, float y, float z) {
       _resolver.RemoveBubbles(list, RemoveType::OtherRemoval);
       return !list.empty();
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -125,10 +124,8 @@ void PowerBubbles::CheckFixedBull(int row, int col) {
       case BubbleType::Color38: {
         // The effect follows the hit and plays where the special was, even once it has left.
         const engine::Vec3 p = special->transform().position();
-        if (kind == BubbleType::Color37)
-          IceBlock(s, parked);
-        else
-          SnowBlock(s, parked);
+        if (kind == BubbleType::Color37) IceBlock(s, parked);
+        else SnowBlock(s, parked);
         _resolver.AddBullBoomEffect(kind, p.x, p.y, p.z);
         break;
       }
@@ -140,8 +137,7 @@ void PowerBubbles::CheckFixedBull(int row, int col) {
         boomAt(kind, *special);
         ReduceShooterBall(s, parked);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

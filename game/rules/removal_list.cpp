@@ -26,8 +26,8 @@ int countRemovedOfKind(const board::BubbleGrid& grid, const CellList& list, boar
   int count = 0;
   for (const board::Index cell : list) {
     if (cell.row < 0 || cell.row >= grid.rows() || cell.col < 0 || cell.col >= grid.cols()) break;
-    const std::size_t at = static_cast<std::size_t>(cell.row) * static_cast<std::size_t>(grid.cols()) +
-                           static_cast<std::size_t>(cell.col);
+    const std::size_t at =
+        static_cast<std::size_t>(cell.row) * static_cast<std::size_t>(grid.cols()) + static_cast<std::size_t>(cell.col);
     const board::Bubble* bubble = grid.Get(cell);
     if (bubble == nullptr || seen[at]) break;  // where the walk will stop
     seen[at] = true;

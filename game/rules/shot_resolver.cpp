@@ -29,8 +29,7 @@ using board::G;
 
 ShotResolver::ShotResolver(play::LevelState& level, ResolveState& state, const play::PlayClips& clips,
                            engine::Behaviour& owner)
-    : _level(level), _state(state), _clips(clips), _owner(owner),
-      _powerBubbles(level, state, clips, *this) {}
+    : _level(level), _state(state), _clips(clips), _owner(owner), _powerBubbles(level, state, clips, *this) {}
 
 void ShotResolver::resolvePark(board::Index idx, engine::Vec3 flightPosition) {
   const engine::Vec3 p = flightPosition;
@@ -85,10 +84,8 @@ void ShotResolver::OnChain(int row, int col) {
 
 void ShotResolver::OnUnlink(int /*row*/, int /*col*/) {
   if (_level._grid == nullptr) return;
-  if (Commondata.current_game_type == 4 && _unlinkedSearch)
-    _unlinkedSearch(_unlinked);
-  else
-    ChainSearch(*_level._grid, _visited).GetUnlinked(_unlinked);
+  if (Commondata.current_game_type == 4 && _unlinkedSearch) _unlinkedSearch(_unlinked);
+  else ChainSearch(*_level._grid, _visited).GetUnlinked(_unlinked);
   // Called for an empty result too: that recounts goal type 2.
   RemoveBubbles(_unlinked, RemoveType::UnlinkRemoval);
 }
@@ -100,27 +97,28 @@ void ShotResolver::RemoveBubbles(const CellList& list, RemoveType reason) {
   const play::Clip* booms[] = {&_clips.boom0, &_clips.boom1, &_clips.boom2, &_clips.boom3};
   const play::Clip& boom = *booms[popSoundIndex(n)];
 
-  const std::size_t removed = walkRemovals(*_level._grid, list, [&](std::size_t i, board::Index cell, board::Bubble& bubble) {
-    const engine::Vec3 position = bubble.transform().position();
-    if (_state.isCleanBall && i + 1 == n) {
-      _state.isCleanBall = false;
-      _state.cleanEffect = position;
-      _owner.startRoutine(createCleanEffect(popDelay(i)));
-    }
-    if (bubble.type() == BubbleType::Color51) {
-      rescueAnimal(bubble.gameObject());
-      return;
-    }
-    if (Commondata.current_game_type == 2 && cell.row == 0) flyDogbone(position);
-    if (reason == RemoveType::UnlinkRemoval) {
-      if (bubble.gameObject().getBehaviour<effects::FallEffect>() == nullptr)
-        bubble.gameObject().addBehaviour<effects::FallEffect>();
-    } else {
-      bubble.BeginRemove(popDelay(i), boom);
-    }
-    const int combo = std::clamp(Commondata.Combo_number, 0, static_cast<int>(G.destroy_fraction.size()) - 1);
-    Commondata.current_Fraction += G.destroy_fraction[static_cast<std::size_t>(combo)];
-  });
+  const std::size_t removed =
+      walkRemovals(*_level._grid, list, [&](std::size_t i, board::Index cell, board::Bubble& bubble) {
+        const engine::Vec3 position = bubble.transform().position();
+        if (_state.isCleanBall && i + 1 == n) {
+          _state.isCleanBall = false;
+          _state.cleanEffect = position;
+          _owner.startRoutine(createCleanEffect(popDelay(i)));
+        }
+        if (bubble.type() == BubbleType::Color51) {
+          rescueAnimal(bubble.gameObject());
+          return;
+        }
+        if (Commondata.current_game_type == 2 && cell.row == 0) flyDogbone(position);
+        if (reason == RemoveType::UnlinkRemoval) {
+          if (bubble.gameObject().getBehaviour<effects::FallEffect>() == nullptr)
+            bubble.gameObject().addBehaviour<effects::FallEffect>();
+        } else {
+          bubble.BeginRemove(popDelay(i), boom);
+        }
+        const int combo = std::clamp(Commondata.Combo_number, 0, static_cast<int>(G.destroy_fraction.size()) - 1);
+        Commondata.current_Fraction += G.destroy_fraction[static_cast<std::size_t>(combo)];
+      });
 
   // The walk stopped on an empty last entry (a repeat): the clean ball still ends the removal,
   // at that cell's centre, rather than waiting for some later shot.
@@ -135,16 +133,21 @@ void ShotResolver::rescueAnimal(engine::GameObject& bubble) {
   bubble.transform().setLocalScale({0, 0, 0});
   engine::Engine& engine = _owner.engine();
   engine::GameObject* ani = engine.templates().instantiate(_state.SavaAnimation, bubble.transform().position(),
-                                                            bubble.transform().rotation(), nullptr);
+                                                           bubble.transform().rotation(), nullptr);
   _state.saveAni = ani;
   if (ani != nullptr) {
     _state.path_savedog = {engine::Vec3(0, 0, 0), _state.saveEnd};
-    engine.tweens().moveTo(*ani, {.time = 2, .easetype = "easeInOutSine", .path = _state.path_savedog,
-                                  .orienttopath = false});
-    engine.tweens().scaleTo(*ani, {.scale = engine::Vec3(1.5f, 1.5f, 1.5f), .time = 1.2f,
-                                   .easetype = "easeInOutSine", .oncomplete = "completeAnimation"});
-    engine.tweens().scaleTo(*ani, {.scale = engine::Vec3(0.1f, 0.1f, 0.1f), .time = 0.5f, .delay = 1.5f,
-                                   .easetype = "easeInOutSine", .oncomplete = "completeAnimation"});
+    engine.tweens().moveTo(
+        *ani, {.time = 2, .easetype = "easeInOutSine", .path = _state.path_savedog, .orienttopath = false});
+    engine.tweens().scaleTo(*ani, {.scale = engine::Vec3(1.5f, 1.5f, 1.5f),
+                                   .time = 1.2f,
+                                   .easetype = "easeInOutSine",
+                                   .oncomplete = "completeAnimation"});
+    engine.tweens().scaleTo(*ani, {.scale = engine::Vec3(0.1f, 0.1f, 0.1f),
+                                   .time = 0.5f,
+                                   .delay = 1.5f,
+                                   .easetype = "easeInOutSine",
+                                   .oncomplete = "completeAnimation"});
   }
   engine::Destroy(bubble);
   _owner.startRoutine(BallComeplete(2));
@@ -156,10 +159,13 @@ void ShotResolver::flyDogbone(engine::Vec3 from) {
   if (bone != nullptr) {
     bone->setActive(true);
     bone->transform().setPosition({from.x, from.y, -7});
-    engine.tweens().moveTo(*bone, {.x = _state.saveEnd.x, .y = _state.saveEnd.y, .time = 1.5f,
-                                   .easetype = "easeInOutSine", .oncomplete = "complete"});
-    engine.tweens().scaleTo(*bone, {.scale = engine::Vec3(0.1f, 0.1f, 0.1f), .time = 0.5f, .delay = 1.0f,
-                                    .easetype = "easeInOutSine"});
+    engine.tweens().moveTo(*bone, {.x = _state.saveEnd.x,
+                                   .y = _state.saveEnd.y,
+                                   .time = 1.5f,
+                                   .easetype = "easeInOutSine",
+                                   .oncomplete = "complete"});
+    engine.tweens().scaleTo(
+        *bone, {.scale = engine::Vec3(0.1f, 0.1f, 0.1f), .time = 0.5f, .delay = 1.0f, .easetype = "easeInOutSine"});
   }
   _owner.startRoutine(BallComeplete(1.5f));
 }
@@ -167,22 +173,18 @@ void ShotResolver::flyDogbone(engine::Vec3 from) {
 void ShotResolver::updataWinNumber(const CellList& list) {
   if (_level._grid == nullptr) return;
   switch (Commondata.current_game_type) {
-    case 2:
-      _state.Target_current_number = emptyTopCells(*_level._grid);
-      break;
+    case 2: _state.Target_current_number = emptyTopCells(*_level._grid); break;
     case 3:
     case 4: {
       const bool animals = Commondata.current_game_type == 3;
-      const int found =
-          countRemovedOfKind(*_level._grid, list, animals ? BubbleType::Color51 : BubbleType::Color53);
+      const int found = countRemovedOfKind(*_level._grid, list, animals ? BubbleType::Color51 : BubbleType::Color53);
       for (int k = 0; k < found; ++k) {
         ++_state.Target_current_number;
         playSound(animals ? _clips.savedog : _clips.dropMonster);
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -204,15 +206,15 @@ void ShotResolver::AddBullBoomEffect(BubbleType kind, float x, float y, float z)
     const play::Clip play::PlayClips::*sound;
   };
   static constexpr Special specials[] = {
-      {G.effect_boom2, &play::PlayClips::boom_vortext},                 // 32
-      {G.effect_changeColorBull, &play::PlayClips::boom_turncolor},     // 33
-      {G.effect_boom3, &play::PlayClips::boom_blast},                   // 34
-      {G.effect_Lightning, &play::PlayClips::boom_transverse},          // 35
-      {G.effect_addBull, &play::PlayClips::boom_bubbleball},            // 36
-      {G.effect_binboom, &play::PlayClips::boom_ice},                   // 37
-      {G.effect_xueboom, &play::PlayClips::boom_snow},                  // 38
-      {G.effect_zengjiabushuboom, &play::PlayClips::boom_zengjia},      // 39
-      {G.effect_jianshaobushuboom, &play::PlayClips::boom_jianshao},    // 40
+      {G.effect_boom2, &play::PlayClips::boom_vortext},               // 32
+      {G.effect_changeColorBull, &play::PlayClips::boom_turncolor},   // 33
+      {G.effect_boom3, &play::PlayClips::boom_blast},                 // 34
+      {G.effect_Lightning, &play::PlayClips::boom_transverse},        // 35
+      {G.effect_addBull, &play::PlayClips::boom_bubbleball},          // 36
+      {G.effect_binboom, &play::PlayClips::boom_ice},                 // 37
+      {G.effect_xueboom, &play::PlayClips::boom_snow},                // 38
+      {G.effect_zengjiabushuboom, &play::PlayClips::boom_zengjia},    // 39
+      {G.effect_jianshaobushuboom, &play::PlayClips::boom_jianshao},  // 40
   };
   if (k >= 32 && k <= 40) {
     const Special& special = specials[k - 32];
@@ -251,9 +253,9 @@ engine::Routine ShotResolver::CheckForDeletedParticles() {
   for (;;) {
     co_await engine::Wait(5);
     auto& list = _state.onScreenParticles;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const engine::Ref<engine::GameObject>& effect) { return !effect; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](const engine::Ref<engine::GameObject>& effect) { return !effect; }),
+        list.end());
   }
 }
 

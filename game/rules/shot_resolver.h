@@ -46,8 +46,7 @@ struct ResolveState {
 // run on `owner` (the board controller) and end with it; the resolver must live as long.
 class ShotResolver {
  public:
-  ShotResolver(play::LevelState& level, ResolveState& state, const play::PlayClips& clips,
-               engine::Behaviour& owner);
+  ShotResolver(play::LevelState& level, ResolveState& state, const play::PlayClips& clips, engine::Behaviour& owner);
   ShotResolver(const ShotResolver&) = delete;  // its PowerBubbles hold on to this one
   ShotResolver& operator=(const ShotResolver&) = delete;
 
@@ -98,7 +97,7 @@ class ShotResolver {
   engine::Behaviour& _owner;
   VisitedList _visited;
   PowerBubbles _powerBubbles;
-  CellList _group;     // scratch lists, capacity kept between shots
+  CellList _group;  // scratch lists, capacity kept between shots
   CellList _unlinked;
   std::function<void(CellList&)> _unlinkedSearch;
   engine::Ref<engine::GameObject> monsterManager;

@@ -23,25 +23,24 @@ const std::vector<std::string>& pictureNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n = {
         // Play-scene HUD.
-        "hud_top", "hud_score_bar", "hud_score_fill", "hud_star", "hud_star_place", "star_fly",
-        "hud_shots_counter", "hud_goal_counter", "hud_lives", "time_ring_back", "booster_bar", "booster_count",
-        "button_pause", "button_exchange", "button_booster_colour", "button_booster_clean",
+        "hud_top", "hud_score_bar", "hud_score_fill", "hud_star", "hud_star_place", "star_fly", "hud_shots_counter",
+        "hud_goal_counter", "hud_lives", "time_ring_back", "booster_bar", "booster_count", "button_pause",
+        "button_exchange", "button_booster_colour", "button_booster_clean",
         // Play-scene panels.
         "planbg", "planbg1", "GameTargetPanel", "planset", "planquit", "planwin", "winStarLeft", "winStarMiddle",
-        "winStarRight", "planlose", "NoBubbleInfor", "NoTimeInfor", "Panel_buy_bubble", "Panel_buy_time",
-        "plan_clour", "plan_clean", "notEnoughtclor", "notEnoughtclean", "plan_nolife", "YouWin",
-        "music_image_0", "music_image_1", "sound_image_0", "sound_image_1",
+        "winStarRight", "planlose", "NoBubbleInfor", "NoTimeInfor", "Panel_buy_bubble", "Panel_buy_time", "plan_clour",
+        "plan_clean", "notEnoughtclor", "notEnoughtclean", "plan_nolife", "YouWin", "music_image_0", "music_image_1",
+        "sound_image_0", "sound_image_1",
         // Buttons shared by the panels.
-        "button_continue", "button_retry", "button_home", "button_next", "button_share", "button_yes",
-        "button_no", "button_ok", "button_close", "button_buy", "button_no_thanks", "button_long_green",
-        "button_long_orange",
+        "button_continue", "button_retry", "button_home", "button_next", "button_share", "button_yes", "button_no",
+        "button_ok", "button_close", "button_buy", "button_no_thanks", "button_long_green", "button_long_orange",
         // Guides.
         "bgone", "bgtwo", "PanelBgGuide", "PanelGuideBGStart", "Guider", "PanelBack", "panleGive",
         // Title and map.
-        "logo", "title_bg", "button_start", "button_more", "panel_Exit", "panel_more", "map_top_bar",
-        "button_settings", "button_tasks", "button_back", "button_rate", "menu_planset", "planexit",
-        "RatePanel", "noEnoughHeart", "TaskPanel", "task_item", "task_progress", "foreGround", "getReward",
-        "planplay", "PlayButton", "dogBoard", "HeartImage", "icon_heart", "icon_coin", "level_star"};
+        "logo", "title_bg", "button_start", "button_more", "panel_Exit", "panel_more", "map_top_bar", "button_settings",
+        "button_tasks", "button_back", "button_rate", "menu_planset", "planexit", "RatePanel", "noEnoughHeart",
+        "TaskPanel", "task_item", "task_progress", "foreGround", "getReward", "planplay", "PlayButton", "dogBoard",
+        "HeartImage", "icon_heart", "icon_coin", "level_star"};
     for (int i = 1; i <= 5; ++i) {
       n.push_back("traget" + std::to_string(i));
       n.push_back("loseText" + std::to_string(i));

@@ -61,7 +61,10 @@ TEST_F(PlayConsole, PlayServesTheLevelAndStateReportsIt) {
   std::string keys;
   for (const auto& [key, value] : s.items()) keys += key + " ";
   EXPECT_EQ(keys.rfind("ok scene level type shots score max_score combo goal shooter next board outcome paused "
-                       "stars coins lives field slot ", 0), 0u) << keys;
+                       "stars coins lives field slot ",
+                       0),
+            0u)
+      << keys;
 
   const Json settled = ok("settle");
   EXPECT_EQ(settled["settled"], "aiming") << settled.dump();

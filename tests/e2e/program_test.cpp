@@ -24,17 +24,16 @@ std::vector<std::string> linesOf(const std::filesystem::path& file) {
 }
 
 TEST(ConsoleProgram, AnswersEveryCommandWithOneJsonLineOnStdout) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("glimmerpop_console_program_" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("glimmerpop_console_program_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "script") << "state\nframes 30\nfier\n\nget Zodaza_count_heart_number\nquit\nstate\n";
 
-  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software ") +
-                              "SDL_AUDIODRIVER=dummy '" +
-                              GLIMMERPOP_BINARY + "' --headless --console --mute --level 3 --data-dir '" +
-                              (dir / "data").string() + "' < '" + (dir / "script").string() + "' > '" +
-                              (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
+  const std::string command =
+      std::string("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software ") + "SDL_AUDIODRIVER=dummy '" +
+      GLIMMERPOP_BINARY + "' --headless --console --mute --level 3 --data-dir '" + (dir / "data").string() + "' < '" +
+      (dir / "script").string() + "' > '" + (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << "stderr:\n" << std::ifstream(dir / "err").rdbuf();
 
   const std::vector<std::string> out = linesOf(dir / "out");

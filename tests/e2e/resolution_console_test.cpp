@@ -27,7 +27,8 @@ struct ResolutionConsole : testing::ConsoleFixture {
     const Json slot = ok("state")["slot"];
     const Json cell = ok("cell " + std::to_string(row) + " " + std::to_string(col));
     return std::atan2(cell["y"].get<double>() - slot["y"].get<double>(),
-                      cell["x"].get<double>() - slot["x"].get<double>()) * 180.0 / 3.14159265358979;
+                      cell["x"].get<double>() - slot["x"].get<double>()) *
+           180.0 / 3.14159265358979;
   }
   static bool has(const Json& board, int row, int col) {
     for (const Json& cell : board)

@@ -57,12 +57,27 @@ TEST_F(PlayScene, EveryObjectTheControllerLooksUpIsThere) {
   ASSERT_EQ(scene().name(), "MainPlayScene");
   ASSERT_NE(canvas(), nullptr);
   // Paths under "Canvas", hidden ones included: these are looked up by name at start-up.
-  for (const char* path :
-       {"PanelBG", "PanelBG1", "Panelwin", "Panellose", "Panellose/NoBubbleInfor", "Panellose/NoTimeInfor",
-        "GameTargetPanel", "GameTargetPanel/traget1", "GameTargetPanel/traget2", "GameTargetPanel/traget3",
-        "GameTargetPanel/traget4", "GameTargetPanel/traget5", "Panel_buy_bubble", "Panel_buy_time", "YouWin",
-        "Panel_Finger", "Panelmain/starLeft_2", "Panelmain/starMiddle_2", "Panelmain/starRight_2",
-        "Panel_load_error/Text", "Panel_load_error/Button_back"})
+  for (const char* path : {"PanelBG",
+                           "PanelBG1",
+                           "Panelwin",
+                           "Panellose",
+                           "Panellose/NoBubbleInfor",
+                           "Panellose/NoTimeInfor",
+                           "GameTargetPanel",
+                           "GameTargetPanel/traget1",
+                           "GameTargetPanel/traget2",
+                           "GameTargetPanel/traget3",
+                           "GameTargetPanel/traget4",
+                           "GameTargetPanel/traget5",
+                           "Panel_buy_bubble",
+                           "Panel_buy_time",
+                           "YouWin",
+                           "Panel_Finger",
+                           "Panelmain/starLeft_2",
+                           "Panelmain/starMiddle_2",
+                           "Panelmain/starRight_2",
+                           "Panel_load_error/Text",
+                           "Panel_load_error/Button_back"})
     EXPECT_NE(canvas()->findPath(path), nullptr) << path;
   for (const char* name : {"Main Camera", "HugePopFire1", "Plane_animation", "lineMesh", "Controller"})
     EXPECT_NE(scene().find(name), nullptr) << name;
@@ -87,25 +102,59 @@ TEST_F(PlayScene, EveryEditorFieldOfTheControllerIsSet) {
     EXPECT_TRUE(*ref);
   EXPECT_TRUE(m.p_color && m.p_clean && m.ShootBallNumber && m.bull_path);
 
-  for (const std::string* name : {&m.ball, &m.ball_51, &m.ball_53, &m.ball_54, &m.markerTemplate, &m.LineQiu,
-                                  &m.tuowei, &m.baiquan, &m.five_battle_effect, &m.fraction, &m.SavaAnimation,
-                                  &m.SavaAnimation_dogbone, &m.xuanwo})
+  for (const std::string* name :
+       {&m.ball, &m.ball_51, &m.ball_53, &m.ball_54, &m.markerTemplate, &m.LineQiu, &m.tuowei, &m.baiquan,
+        &m.five_battle_effect, &m.fraction, &m.SavaAnimation, &m.SavaAnimation_dogbone, &m.xuanwo})
     EXPECT_TRUE(engine.templates().has(*name)) << "template '" << *name << "'";
   EXPECT_EQ(m.effects, effectTemplateNames());
   EXPECT_EQ(m.bull_sprite.size(), 12u);
   for (const std::string& frame : m.bull_sprite) EXPECT_TRUE(engine::Sprite::load(frame)) << frame;
 
   const play::PlayClips& c = m.clips;
-  const std::vector<const play::Clip*> clips = {
-      &c.gamebg_end,      &c.gamebgclip,      &c.win,         &c.faild,          &c.btn_click,
-      &c.stickClip,       &c.destroyGroupClip, &c.reboundClip, &c.shoot01,       &c.shoot02,
-      &c.shoot03,         &c.exchange,        &c.reciprocal_tenball, &c.boom0,   &c.boom1,
-      &c.boom2,           &c.boom3,           &c.cool,        &c.good,           &c.greate,
-      &c.timeover,        &c.daojishi,        &c.savedog,     &c.dropMonster,    &c.winflower,
-      &c.winstarone,      &c.winstartwo,      &c.winstarthree, &c.boom_blast,    &c.boom_bubbleball,
-      &c.boom_clean,      &c.boom_color,      &c.boom_covering, &c.boom_transverse, &c.boom_turncolor,
-      &c.boom_vortext,    &c.boom_ice,        &c.boom_snow,   &c.boom_zengjia,   &c.boom_jianshao,
-      &c.getballeffect,   &c.shooter_ball_sound, &c.mainscenegetstar, &c.targetPoint};
+  const std::vector<const play::Clip*> clips = {&c.gamebg_end,
+                                                &c.gamebgclip,
+                                                &c.win,
+                                                &c.faild,
+                                                &c.btn_click,
+                                                &c.stickClip,
+                                                &c.destroyGroupClip,
+                                                &c.reboundClip,
+                                                &c.shoot01,
+                                                &c.shoot02,
+                                                &c.shoot03,
+                                                &c.exchange,
+                                                &c.reciprocal_tenball,
+                                                &c.boom0,
+                                                &c.boom1,
+                                                &c.boom2,
+                                                &c.boom3,
+                                                &c.cool,
+                                                &c.good,
+                                                &c.greate,
+                                                &c.timeover,
+                                                &c.daojishi,
+                                                &c.savedog,
+                                                &c.dropMonster,
+                                                &c.winflower,
+                                                &c.winstarone,
+                                                &c.winstartwo,
+                                                &c.winstarthree,
+                                                &c.boom_blast,
+                                                &c.boom_bubbleball,
+                                                &c.boom_clean,
+                                                &c.boom_color,
+                                                &c.boom_covering,
+                                                &c.boom_transverse,
+                                                &c.boom_turncolor,
+                                                &c.boom_vortext,
+                                                &c.boom_ice,
+                                                &c.boom_snow,
+                                                &c.boom_zengjia,
+                                                &c.boom_jianshao,
+                                                &c.getballeffect,
+                                                &c.shooter_ball_sound,
+                                                &c.mainscenegetstar,
+                                                &c.targetPoint};
   ASSERT_EQ(clips.size(), 44u);
   for (std::size_t i = 0; i < clips.size(); ++i) EXPECT_TRUE(*clips[i]) << "clip " << i;
 }
@@ -132,9 +181,11 @@ TEST_F(PlayScene, GoalPanelClosesAndStartsPlayAtEveryLevelStart) {
 }
 
 TEST_F(PlayScene, EveryTemplateInstantiatesWithWhatItsUsersExpect) {
-  std::vector<std::string> names = {"ball", "ball_51", "ball_53", "ball_54", "Mesh", "LineQiu", "tuowei",
-                                    "baiquan", "five_battle_effect", "fraction", "SavaAnimation",
-                                    "SavaAnimation_dogbone", "xuanwo", "Prefabs/BG1", "Prefabs/BG2",
+  std::vector<std::string> names = {"ball",        "ball_51",       "ball_53",
+                                    "ball_54",     "Mesh",          "LineQiu",
+                                    "tuowei",      "baiquan",       "five_battle_effect",
+                                    "fraction",    "SavaAnimation", "SavaAnimation_dogbone",
+                                    "xuanwo",      "Prefabs/BG1",   "Prefabs/BG2",
                                     "Prefabs/BG3", "Prefabs/BG4"};
   for (const std::string& effect : effectTemplateNames()) names.push_back(effect);
   for (const std::string& name : names) {

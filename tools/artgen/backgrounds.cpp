@@ -47,9 +47,13 @@ std::string hillPath(double baseY, double amp, double phase, double waves) {
 
 Svg meadow() {
   Svg svg(W, H);
-  svg.add(rect(0, 0, W, H, 0, fill(svg.linear(0, 0, 0, 1250, {{0, Colour::hex(0x86cdef)}, {1, Colour::hex(0xdff3fa)}}))));
-  svg.add(circle(650, 180, 300, fill(svg.radial(650, 180, 300, {{0, Colour::hex(0xfffbe0), 0.95}, {0.25, Colour::hex(0xfff3c0), 0.5},
-                                                                   {1, Colour::hex(0xfff3c0), 0}}))));
+  svg.add(
+      rect(0, 0, W, H, 0, fill(svg.linear(0, 0, 0, 1250, {{0, Colour::hex(0x86cdef)}, {1, Colour::hex(0xdff3fa)}}))));
+  svg.add(circle(
+      650, 180, 300,
+      fill(svg.radial(
+          650, 180, 300,
+          {{0, Colour::hex(0xfffbe0), 0.95}, {0.25, Colour::hex(0xfff3c0), 0.5}, {1, Colour::hex(0xfff3c0), 0}}))));
   svg.add(circle(650, 180, 62, fill(Colour::hex(0xfff6cf))));
   cloud(svg, 170, 260, 1.2, 0.75);
   cloud(svg, 560, 520, 0.9, 0.6);
@@ -62,7 +66,8 @@ Svg meadow() {
     svg.add(circle(x, y - 26, 28, fill(Colour::hex(0xadd896))));
   }
   svg.add(path(hillPath(1390, 46, 2.2, 1.1), fill(Colour::hex(0xaedb92))));
-  svg.add(path(hillPath(1540, 30, 4.0, 0.9), fill(svg.linear(0, 1480, 0, H, {{0, Colour::hex(0x9ed183)}, {1, Colour::hex(0x86c06c)}}))));
+  svg.add(path(hillPath(1540, 30, 4.0, 0.9),
+               fill(svg.linear(0, 1480, 0, H, {{0, Colour::hex(0x9ed183)}, {1, Colour::hex(0x86c06c)}}))));
   Scatter rnd(7);
   const Colour petals[3] = {Colour::hex(0xfff1a8), Colour::hex(0xffd1dc), kWhite};
   for (int i = 0; i < 46; ++i) {
@@ -89,15 +94,20 @@ void pine(Svg& svg, double x, double baseY, double h, Colour c) {
 
 Svg forest() {
   Svg svg(W, H);
-  svg.add(rect(0, 0, W, H, 0, fill(svg.linear(0, 0, 0, H, {{0, Colour::hex(0xd6ecd9)}, {0.6, Colour::hex(0xacd0b4)}, {1, Colour::hex(0x86b590)}}))));
+  svg.add(
+      rect(0, 0, W, H, 0,
+           fill(svg.linear(0, 0, 0, H,
+                           {{0, Colour::hex(0xd6ecd9)}, {0.6, Colour::hex(0xacd0b4)}, {1, Colour::hex(0x86b590)}}))));
   // Light through the canopy.
   for (int i = 0; i < 4; ++i) {
     double x = 80 + i * 170;
     svg.add(polygon({{x, 0}, {x + 70, 0}, {x + 330, 1500}, {x + 200, 1500}}, fill(Colour::hex(0xfffbe6), 0.14)));
   }
   Scatter rnd(11);
-  for (int i = 0; i < 9; ++i) pine(svg, 40 + i * 90 + rnd.range(-20, 20), 1180 + rnd.range(-20, 20), rnd.range(260, 340), Colour::hex(0xb5d6bd));
-  for (int i = 0; i < 7; ++i) pine(svg, 20 + i * 125 + rnd.range(-25, 25), 1360 + rnd.range(-20, 20), rnd.range(330, 420), Colour::hex(0x9cc7a6));
+  for (int i = 0; i < 9; ++i)
+    pine(svg, 40 + i * 90 + rnd.range(-20, 20), 1180 + rnd.range(-20, 20), rnd.range(260, 340), Colour::hex(0xb5d6bd));
+  for (int i = 0; i < 7; ++i)
+    pine(svg, 20 + i * 125 + rnd.range(-25, 25), 1360 + rnd.range(-20, 20), rnd.range(330, 420), Colour::hex(0x9cc7a6));
   // Big trunks at the sides frame the board without crossing it.
   for (double x : {-10.0, W + 10}) {
     Colour bark = Colour::hex(0x8aa48a);
@@ -107,12 +117,14 @@ Svg forest() {
     svg.add(circle(x, 90, 150, fill(Colour::hex(0x9ccaa5), 0.85)));
     svg.add(circle(x + (x < 0 ? 110 : -110), 30, 120, fill(Colour::hex(0xa9d3b1), 0.8)));
   }
-  svg.add(path(hillPath(1500, 24, 1.0, 1.4), fill(svg.linear(0, 1460, 0, H, {{0, Colour::hex(0x8fbf8f)}, {1, Colour::hex(0x78aa7a)}}))));
+  svg.add(path(hillPath(1500, 24, 1.0, 1.4),
+               fill(svg.linear(0, 1460, 0, H, {{0, Colour::hex(0x8fbf8f)}, {1, Colour::hex(0x78aa7a)}}))));
   // Mushrooms and ferns at the foot.
   for (int i = 0; i < 6; ++i) {
     double x = 60 + i * 135 + rnd.range(-20, 20), y = 1580 + rnd.range(-30, 60);
     svg.add(rect(x - 6, y - 14, 12, 22, 5, fill(Colour::hex(0xf3ead6), 0.9)));
-    svg.add(path("M" + num(x - 22) + "," + num(y - 10) + " Q" + num(x) + "," + num(y - 44) + " " + num(x + 22) + "," + num(y - 10) + " Z",
+    svg.add(path("M" + num(x - 22) + "," + num(y - 10) + " Q" + num(x) + "," + num(y - 44) + " " + num(x + 22) + "," +
+                     num(y - 10) + " Z",
                  fill(Colour::hex(0xe8a0a0), 0.9)));
     svg.add(circle(x - 7, y - 22, 3, fill(kWhite, 0.9)));
     svg.add(circle(x + 8, y - 18, 2.5, fill(kWhite, 0.9)));
@@ -121,8 +133,8 @@ Svg forest() {
     double x = rnd.range(10, W - 10), y = rnd.range(1540, H - 10);
     for (int k = -2; k <= 2; ++k) {
       double a = rad(-90 + k * 24);
-      svg.add(path("M" + num(x) + "," + num(y) + " Q" + num(x + 18 * std::cos(a) - 6) + "," + num(y + 18 * std::sin(a)) + " " +
-                       num(x + 34 * std::cos(a)) + "," + num(y + 34 * std::sin(a)),
+      svg.add(path("M" + num(x) + "," + num(y) + " Q" + num(x + 18 * std::cos(a) - 6) + "," +
+                       num(y + 18 * std::sin(a)) + " " + num(x + 34 * std::cos(a)) + "," + num(y + 34 * std::sin(a)),
                    stroke(Colour::hex(0x6f9f72), 5, 0.7)));
     }
   }
@@ -132,30 +144,39 @@ Svg forest() {
 Svg seaside() {
   Svg svg(W, H);
   const double horizon = 1180;
-  svg.add(rect(0, 0, W, horizon + 10, 0,
-               fill(svg.linear(0, 0, 0, horizon, {{0, Colour::hex(0x8f86c9)}, {0.45, Colour::hex(0xe7a6b8)}, {1, Colour::hex(0xffd09a)}}))));
-  svg.add(circle(396, horizon, 340, fill(svg.radial(396, horizon, 340, {{0, Colour::hex(0xfff0c0), 0.9}, {0.4, Colour::hex(0xffd9a0), 0.45},
-                                                                         {1, Colour::hex(0xffd9a0), 0}}))));
+  svg.add(
+      rect(0, 0, W, horizon + 10, 0,
+           fill(svg.linear(0, 0, 0, horizon,
+                           {{0, Colour::hex(0x8f86c9)}, {0.45, Colour::hex(0xe7a6b8)}, {1, Colour::hex(0xffd09a)}}))));
+  svg.add(circle(
+      396, horizon, 340,
+      fill(svg.radial(
+          396, horizon, 340,
+          {{0, Colour::hex(0xfff0c0), 0.9}, {0.4, Colour::hex(0xffd9a0), 0.45}, {1, Colour::hex(0xffd9a0), 0}}))));
   svg.add(circle(396, horizon, 118, fill(Colour::hex(0xffe7b0))));
   cloud(svg, 150, 430, 1.1, 0.35);
   cloud(svg, 620, 700, 0.9, 0.3);
-  svg.add(rect(0, horizon, W, 300, 0, fill(svg.linear(0, horizon, 0, horizon + 300, {{0, Colour::hex(0xf2b39a)}, {1, Colour::hex(0x9d8fc6)}}))));
+  svg.add(
+      rect(0, horizon, W, 300, 0,
+           fill(svg.linear(0, horizon, 0, horizon + 300, {{0, Colour::hex(0xf2b39a)}, {1, Colour::hex(0x9d8fc6)}}))));
   for (int i = 0; i < 9; ++i) {
     double y = horizon + 14 + i * 30, w = 220 - i * 12 + (i % 2) * 40;
     svg.add(rect(396 - w / 2, y, w, 7, 3.5, fill(Colour::hex(0xfff2cc), 0.45 - i * 0.03)));
   }
   const double shore = horizon + 300;
-  svg.add(path("M-20," + num(shore) + " C200," + num(shore - 26) + " 520," + num(shore + 20) + " 812," + num(shore - 10) +
-                   " L812,1760 L-20,1760 Z",
+  svg.add(path("M-20," + num(shore) + " C200," + num(shore - 26) + " 520," + num(shore + 20) + " 812," +
+                   num(shore - 10) + " L812,1760 L-20,1760 Z",
                fill(svg.linear(0, shore, 0, H, {{0, Colour::hex(0xf6dcb0)}, {1, Colour::hex(0xeac08c)}}))));
-  svg.add(path("M-20," + num(shore + 4) + " C200," + num(shore - 22) + " 520," + num(shore + 24) + " 812," + num(shore - 6),
-               stroke(kWhite, 10, 0.7)));
+  svg.add(
+      path("M-20," + num(shore + 4) + " C200," + num(shore - 22) + " 520," + num(shore + 24) + " 812," + num(shore - 6),
+           stroke(kWhite, 10, 0.7)));
   // Shells on the sand.
   Scatter rnd(5);
   for (int i = 0; i < 10; ++i) {
     double x = rnd.range(30, W - 30), y = rnd.range(shore + 60, H - 30);
-    svg.add(path("M" + num(x - 10) + "," + num(y) + " Q" + num(x) + "," + num(y - 18) + " " + num(x + 10) + "," + num(y) + " Z",
-                 fill(Colour::hex(0xffe9e0), 0.85)));
+    svg.add(path(
+        "M" + num(x - 10) + "," + num(y) + " Q" + num(x) + "," + num(y - 18) + " " + num(x + 10) + "," + num(y) + " Z",
+        fill(Colour::hex(0xffe9e0), 0.85)));
   }
   // A palm at the right edge.
   Colour palm = Colour::hex(0x8a6f8f);
@@ -168,8 +189,8 @@ Svg seaside() {
   }
   for (int i = 0; i < 4; ++i) {
     double x = 140 + i * 60, y = 300 + (i % 2) * 40;
-    svg.add(path("M" + num(x - 12) + "," + num(y) + " Q" + num(x - 6) + "," + num(y - 7) + " " + num(x) + "," + num(y) + " Q" +
-                     num(x + 6) + "," + num(y - 7) + " " + num(x + 12) + "," + num(y),
+    svg.add(path("M" + num(x - 12) + "," + num(y) + " Q" + num(x - 6) + "," + num(y - 7) + " " + num(x) + "," + num(y) +
+                     " Q" + num(x + 6) + "," + num(y - 7) + " " + num(x + 12) + "," + num(y),
                  stroke(Colour::hex(0x6f5f96), 3, 0.6)));
   }
   return svg;
@@ -177,7 +198,10 @@ Svg seaside() {
 
 Svg night() {
   Svg svg(W, H);
-  svg.add(rect(0, 0, W, H, 0, fill(svg.linear(0, 0, 0, H, {{0, Colour::hex(0x1f2458)}, {0.6, Colour::hex(0x3b3d7e)}, {1, Colour::hex(0x5a5294)}}))));
+  svg.add(
+      rect(0, 0, W, H, 0,
+           fill(svg.linear(0, 0, 0, H,
+                           {{0, Colour::hex(0x1f2458)}, {0.6, Colour::hex(0x3b3d7e)}, {1, Colour::hex(0x5a5294)}}))));
   Scatter rnd(3);
   for (int i = 0; i < 90; ++i) {
     double x = rnd.range(6, W - 6), y = rnd.range(6, 1400);
@@ -188,14 +212,19 @@ Svg night() {
     double x = rnd.range(40, W - 40), y = rnd.range(40, 1300);
     svg.add(polygon(starPoints(x, y, rnd.range(8, 13), 2.4, 4), fill(Colour::hex(0xfff8e0), 0.8)));
   }
-  svg.add(circle(610, 230, 230, fill(svg.radial(610, 230, 230, {{0, Colour::hex(0xfff4c8), 0.55}, {0.35, Colour::hex(0xd9d4ff), 0.18},
-                                                                   {1, Colour::hex(0xd9d4ff), 0}}))));
-  svg.add(circle(610, 230, 72, fill(svg.radial(590, 210, 80, {{0, Colour::hex(0xfffbe6)}, {1, Colour::hex(0xf2e6b0)}}))));
+  svg.add(circle(
+      610, 230, 230,
+      fill(svg.radial(
+          610, 230, 230,
+          {{0, Colour::hex(0xfff4c8), 0.55}, {0.35, Colour::hex(0xd9d4ff), 0.18}, {1, Colour::hex(0xd9d4ff), 0}}))));
+  svg.add(
+      circle(610, 230, 72, fill(svg.radial(590, 210, 80, {{0, Colour::hex(0xfffbe6)}, {1, Colour::hex(0xf2e6b0)}}))));
   svg.add(circle(632, 248, 12, fill(Colour::hex(0xe6d89c), 0.7)));
   svg.add(circle(588, 262, 8, fill(Colour::hex(0xe6d89c), 0.7)));
   svg.add(circle(600, 204, 6, fill(Colour::hex(0xe6d89c), 0.6)));
   svg.add(path(hillPath(1420, 40, 1.2, 1.2), fill(Colour::hex(0x343873))));
-  svg.add(path(hillPath(1560, 34, 3.1, 0.9), fill(svg.linear(0, 1500, 0, H, {{0, Colour::hex(0x2a2d63)}, {1, Colour::hex(0x22244f)}}))));
+  svg.add(path(hillPath(1560, 34, 3.1, 0.9),
+               fill(svg.linear(0, 1500, 0, H, {{0, Colour::hex(0x2a2d63)}, {1, Colour::hex(0x22244f)}}))));
   for (int i = 0; i < 16; ++i) {
     double x = rnd.range(20, W - 20), y = rnd.range(1450, H - 30);
     svg.add(circle(x, y, 9, fill(Colour::hex(0xfff08a), 0.18)));

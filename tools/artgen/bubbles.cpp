@@ -9,8 +9,8 @@ namespace artgen {
 namespace {
 
 const Colour kWhite{255, 255, 255};
-constexpr double C = 36;      // centre
-constexpr double R = 35;      // outer edge of the rim, a unit inside the box
+constexpr double C = 36;  // centre
+constexpr double R = 35;  // outer edge of the rim, a unit inside the box
 
 Svg colourBubble(int colour) {
   Svg svg(72, 72);
@@ -63,8 +63,9 @@ Svg colourBall() {
     svg.add(path(d, fill(bubbleColour(i + 1))));
   }
   // Shade the wedges into one sphere.
-  std::string shade = svg.radial(C - 11, C - 13, 52, {{0, kWhite, 0.55}, {0.45, kWhite, 0}, {0.8, Colour{20, 10, 40}, 0.15},
-                                                      {1, Colour{20, 10, 40}, 0.45}});
+  std::string shade = svg.radial(
+      C - 11, C - 13, 52,
+      {{0, kWhite, 0.55}, {0.45, kWhite, 0}, {0.8, Colour{20, 10, 40}, 0.15}, {1, Colour{20, 10, 40}, 0.45}});
   svg.add(circle(C, C, r, fill(shade)));
   svg.add(circle(C, C, r, stroke(Colour::hex(0x3d2f52), 3)));
   sphereShine(svg, C, C, R);
@@ -75,7 +76,8 @@ Svg colourBall() {
 
 void bombGlyph(Svg& svg, double cx, double cy, double r, bool withSpark) {
   Colour body = Colour::hex(0x394150);
-  std::string g = svg.radial(cx - 0.35 * r, cy - 0.4 * r, 1.4 * r, {{0, Colour::hex(0x7a8596)}, {0.45, body}, {1, Colour::hex(0x1b1f27)}});
+  std::string g = svg.radial(cx - 0.35 * r, cy - 0.4 * r, 1.4 * r,
+                             {{0, Colour::hex(0x7a8596)}, {0.45, body}, {1, Colour::hex(0x1b1f27)}});
   double w = r * 3 / 27;
   // Fuse from the cap to the spark.
   double capX = cx + 0.55 * r, capY = cy - 0.72 * r;
@@ -135,7 +137,8 @@ Svg stone() {
   svg.add(path("M27,27 L35,25", stroke(crack, 1.6)));
   svg.add(path("M52,40 L45,47 L48,56", stroke(crack, 2.2)));
   svg.add(path("M45,47 L38,49", stroke(crack, 1.6)));
-  for (auto [x, y, r] : std::vector<std::tuple<double, double, double>>{{46, 20, 2.2}, {52, 27, 1.5}, {20, 50, 1.8}, {30, 58, 1.3}}) {
+  for (auto [x, y, r] :
+       std::vector<std::tuple<double, double, double>>{{46, 20, 2.2}, {52, 27, 1.5}, {20, 50, 1.8}, {30, 58, 1.3}}) {
     svg.add(circle(x, y, r, fill(base.darker(0.25), 0.8)));
   }
   svg.add(ellipse(24, 21, 8, 4.5, fill(kWhite, 0.45) + " transform=\"" + rotate(-35, 24, 21) + "\""));
@@ -165,9 +168,10 @@ Svg mossStone() {
   svg.add(path("M36,12 L57,24 L57,46 L36,58 L15,46 L15,24 Z", stroke(base.darker(0.35), 1.6, 0.7)));
   // Moss on top.
   Colour moss = Colour::hex(0x6aa84f);
-  svg.add(path("M11,19 C18,12 27,8 36,6 C46,8 54,12 61,19 C56,22 52,19 48,22 C44,18 40,21 36,18 C32,22 27,17 23,21 "
-               "C19,18 15,22 11,19 Z",
-               fillStroke(moss, moss.darker(0.45), 1.8)));
+  svg.add(
+      path("M11,19 C18,12 27,8 36,6 C46,8 54,12 61,19 C56,22 52,19 48,22 C44,18 40,21 36,18 C32,22 27,17 23,21 "
+           "C19,18 15,22 11,19 Z",
+           fillStroke(moss, moss.darker(0.45), 1.8)));
   svg.add(path("M36,28 L32,36 L38,42 L34,50", stroke(base.darker(0.6), 2)));
   svg.add(path("M38,42 L45,44", stroke(base.darker(0.6), 1.5)));
   return svg;
@@ -176,7 +180,8 @@ Svg mossStone() {
 Svg vortexFrame(int frame, int frames) {
   Svg svg(72, 72);
   Colour base = Colour::hex(0x3b2a7a);
-  std::string g = svg.radial(C, C, 36, {{0, Colour::hex(0x120a2e)}, {0.35, Colour::hex(0x2a1c63)}, {1, Colour::hex(0x6b56d6)}});
+  std::string g =
+      svg.radial(C, C, 36, {{0, Colour::hex(0x120a2e)}, {0.35, Colour::hex(0x2a1c63)}, {1, Colour::hex(0x6b56d6)}});
   svg.add(circle(C, C, R - 1.5, fillStroke(g, base.darker(0.4), 3)));
   double turn = 120.0 * frame / frames;  // three arms: a third of a turn loops
   for (int arm = 0; arm < 3; ++arm) {
@@ -243,15 +248,28 @@ Svg rowLightning() {
   sphere(svg, C, C, R, base);
   Colour bolt = Colour::hex(0xFFDC3A), edge = Colour::hex(0x5c3f00);
   // A bolt lying along the row, with arrowheads at both ends.
-  svg.add(polygon({{7, 36}, {16, 27}, {16, 32}, {30, 29}, {38, 37}, {52, 31}, {52, 26}, {65, 36}, {52, 46}, {52, 41},
-                   {40, 45}, {32, 38}, {17, 41}, {16, 45}},
+  svg.add(polygon({{7, 36},
+                   {16, 27},
+                   {16, 32},
+                   {30, 29},
+                   {38, 37},
+                   {52, 31},
+                   {52, 26},
+                   {65, 36},
+                   {52, 46},
+                   {52, 41},
+                   {40, 45},
+                   {32, 38},
+                   {17, 41},
+                   {16, 45}},
                   fillStroke(bolt, edge, 2.4)));
   svg.add(path("M20,36 L30,34 L37,41 L50,36", stroke(kWhite, 1.6, 0.8)));
   return svg;
 }
 
 void miniBubble(Svg& svg, double x, double y, double r) {
-  std::string g = svg.radial(x - 0.35 * r, y - 0.4 * r, 1.3 * r, {{0, kWhite, 0.95}, {0.5, Colour::hex(0xc9f1ff), 0.7}, {1, Colour::hex(0x5cc1e0), 0.9}});
+  std::string g = svg.radial(x - 0.35 * r, y - 0.4 * r, 1.3 * r,
+                             {{0, kWhite, 0.95}, {0.5, Colour::hex(0xc9f1ff), 0.7}, {1, Colour::hex(0x5cc1e0), 0.9}});
   svg.add(circle(x, y, r, fillStroke(g, Colour::hex(0x2f7f9c), 1.6)));
   svg.add(circle(x - 0.35 * r, y - 0.35 * r, 0.28 * r, fill(kWhite, 0.95)));
 }
@@ -264,7 +282,8 @@ Svg bubbleBall() {
   svg.add(circle(C, C + 1, 9.5, fillStroke(Colour::hex(0xdff6ff), tint.darker(0.5), 2.2)));
   svg.add(circle(C - 3, C - 2, 3, fill(kWhite)));
   // The front half of the orbit passes over the bubble.
-  svg.add(path("M-31,0 A31,12 0 0 0 31,0", stroke(kWhite, 2.2, 0.9) + " transform=\"" + translate(C, C) + " rotate(-25)\""));
+  svg.add(path("M-31,0 A31,12 0 0 0 31,0",
+               stroke(kWhite, 2.2, 0.9) + " transform=\"" + translate(C, C) + " rotate(-25)\""));
   miniBubble(svg, 9.5, 47, 7);
   miniBubble(svg, 62, 24, 7.5);
   miniBubble(svg, 55, 58, 5.5);
@@ -297,7 +316,8 @@ void snowflake(Svg& svg, double cx, double cy, double r, Colour face, Colour edg
     double bx = cx + 0.58 * r * std::cos(a), by = cy + 0.58 * r * std::sin(a);
     for (int s : {-1, 1}) {
       double b = a + s * rad(42);
-      d += "M" + num(bx) + "," + num(by) + " L" + num(bx + 0.36 * r * std::cos(b)) + "," + num(by + 0.36 * r * std::sin(b)) + " ";
+      d += "M" + num(bx) + "," + num(by) + " L" + num(bx + 0.36 * r * std::cos(b)) + "," +
+           num(by + 0.36 * r * std::sin(b)) + " ";
     }
   }
   svg.add(path(d, stroke(edge, r * 0.3)));

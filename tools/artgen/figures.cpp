@@ -35,8 +35,9 @@ void drawEye(Svg& svg, Eyes eyes, double x, double y, double s, double lookX, do
       if (eyes == Eyes::Sad) {
         // A heavy upper lid.
         double dir = left ? -1 : 1;
-        svg.add(path("M" + P(x - s * 1.1, y - s * (0.6 + 0.35 * dir)) + " L" + P(x + s * 1.1, y - s * (0.6 - 0.35 * dir)),
-                     stroke(kInk, weight * 0.8)));
+        svg.add(
+            path("M" + P(x - s * 1.1, y - s * (0.6 + 0.35 * dir)) + " L" + P(x + s * 1.1, y - s * (0.6 - 0.35 * dir)),
+                 stroke(kInk, weight * 0.8)));
       }
       break;
     }
@@ -55,8 +56,9 @@ void drawEye(Svg& svg, Eyes eyes, double x, double y, double s, double lookX, do
       svg.add(path("M" + P(x - s * 1.15, y + s * 0.05) + " L" + P(x - s * 1.15, y - s * 1.1) + " L" +
                        P(x + s * 1.15, y - s * 1.1) + " L" + P(x + s * 1.15, y + s * 0.05) + " Z",
                    fill(lid)));
-      svg.add(path("M" + P(x - s * 1.05, y + s * (left ? -0.2 : 0.15)) + " L" + P(x + s * 1.05, y + s * (left ? 0.15 : -0.2)),
-                   stroke(kInk, weight)));
+      svg.add(path(
+          "M" + P(x - s * 1.05, y + s * (left ? -0.2 : 0.15)) + " L" + P(x + s * 1.05, y + s * (left ? 0.15 : -0.2)),
+          stroke(kInk, weight)));
       break;
     }
     case Eyes::Dizzy: {
@@ -82,12 +84,14 @@ void drawPupHead(Svg& svg, const HeadPose& h) {
   for (int side : {-1, 1}) {
     double ax = side * 0.76 * r, ay = -0.5 * r;
     double swing = -side * (-12 + h.earLift * 70);
-    std::vector<Pt> ear = {{ax - side * 0.2 * r, ay - 0.14 * r}, {ax + side * 0.34 * r, ay + 0.02 * r},
+    std::vector<Pt> ear = {{ax - side * 0.2 * r, ay - 0.14 * r},  {ax + side * 0.34 * r, ay + 0.02 * r},
                            {ax + side * 0.52 * r, ay + 0.62 * r}, {ax + side * 0.3 * r, ay + 1.02 * r},
                            {ax - side * 0.02 * r, ay + 0.84 * r}, {ax - side * 0.12 * r, ay + 0.32 * r}};
-    svg.add(path(smoothClosed(ear), fillStroke(kEar, kEar.darker(0.45), w) + " transform=\"" + rotate(swing, ax, ay) + "\""));
+    svg.add(path(smoothClosed(ear),
+                 fillStroke(kEar, kEar.darker(0.45), w) + " transform=\"" + rotate(swing, ax, ay) + "\""));
   }
-  std::string furG = svg.radial(-0.32 * r, -0.42 * r, 1.5 * r, {{0, kFur.lighter(0.35)}, {0.5, kFur}, {1, kFur.darker(0.18)}});
+  std::string furG =
+      svg.radial(-0.32 * r, -0.42 * r, 1.5 * r, {{0, kFur.lighter(0.35)}, {0.5, kFur}, {1, kFur.darker(0.18)}});
   std::vector<Pt> skull;
   for (int i = 0; i < 12; ++i) {
     double a = rad(i * 30);
@@ -96,8 +100,8 @@ void drawPupHead(Svg& svg, const HeadPose& h) {
   }
   svg.add(path(smoothClosed(skull), fillStroke(furG, kFurDark, w)));
   // A darker patch over one eye gives the pup its face.
-  svg.add(ellipse(0.38 * r, -0.12 * r, 0.3 * r, 0.32 * r, fill(kEar, 0.55) + " transform=\"rotate(-20 " + num(0.38 * r) + " " +
-                                                          num(-0.12 * r) + ")\""));
+  svg.add(ellipse(0.38 * r, -0.12 * r, 0.3 * r, 0.32 * r,
+                  fill(kEar, 0.55) + " transform=\"rotate(-20 " + num(0.38 * r) + " " + num(-0.12 * r) + ")\""));
   svg.add(ellipse(0, 0.38 * r, 0.5 * r, 0.36 * r, fill(kCream)));
   if (h.blush) {
     svg.add(ellipse(-0.62 * r, 0.22 * r, 0.16 * r, 0.09 * r, fill(Colour::hex(0xff8fa0), 0.55)));
@@ -118,9 +122,9 @@ void drawPupHead(Svg& svg, const HeadPose& h) {
     case Mouth::Grin:
     case Mouth::Tongue: {
       double depth = (h.mouth == Mouth::Grin) ? 0.34 * r : 0.26 * r;
-      std::string d = "M" + P(-0.26 * r, my - 0.02 * r) + " Q" + P(0, my + 0.06 * r) + " " + P(0.26 * r, my - 0.02 * r) +
-                      " Q" + P(0.22 * r, my + depth) + " " + P(0, my + depth) + " Q" + P(-0.22 * r, my + depth) + " " +
-                      P(-0.26 * r, my - 0.02 * r) + " Z";
+      std::string d = "M" + P(-0.26 * r, my - 0.02 * r) + " Q" + P(0, my + 0.06 * r) + " " +
+                      P(0.26 * r, my - 0.02 * r) + " Q" + P(0.22 * r, my + depth) + " " + P(0, my + depth) + " Q" +
+                      P(-0.22 * r, my + depth) + " " + P(-0.26 * r, my - 0.02 * r) + " Z";
       svg.add(path(d, fillStroke(Colour::hex(0x7a2430), kInk, w * 0.8)));
       svg.add(ellipse(0, my + depth * 0.72, 0.13 * r, 0.08 * r, fill(Colour::hex(0xff7f95))));
       if (h.mouth == Mouth::Tongue) {
@@ -144,8 +148,9 @@ void drawPupHead(Svg& svg, const HeadPose& h) {
       break;
   }
   // Nose on top of the mouth line.
-  svg.add(path("M" + P(-0.15 * r, 0.2 * r) + " Q" + P(0, 0.12 * r) + " " + P(0.15 * r, 0.2 * r) + " Q" + P(0.1 * r, 0.36 * r) +
-                   " " + P(0, 0.38 * r) + " Q" + P(-0.1 * r, 0.36 * r) + " " + P(-0.15 * r, 0.2 * r) + " Z",
+  svg.add(path("M" + P(-0.15 * r, 0.2 * r) + " Q" + P(0, 0.12 * r) + " " + P(0.15 * r, 0.2 * r) + " Q" +
+                   P(0.1 * r, 0.36 * r) + " " + P(0, 0.38 * r) + " Q" + P(-0.1 * r, 0.36 * r) + " " +
+                   P(-0.15 * r, 0.2 * r) + " Z",
                fill(kInk)));
   svg.add(ellipse(-0.04 * r, 0.2 * r, 0.05 * r, 0.025 * r, fill(kWhite, 0.8)));
   svg.close();
@@ -163,7 +168,8 @@ void drawLeg(Svg& svg, double sx, double sy, int side, double angle, double reac
   svg.add(circle(ex, ey, 12, fillStroke(kCream, kFurDark, w)));
   double ta = a + rad(side > 0 ? 0 : 0);
   for (int t = -1; t <= 1; t += 2) {
-    double tx = ex + side * 6 * std::sin(ta) + t * 3.5 * std::cos(ta), ty = ey + 6 * std::cos(ta) - t * 3.5 * side * std::sin(ta) * 0;
+    double tx = ex + side * 6 * std::sin(ta) + t * 3.5 * std::cos(ta),
+           ty = ey + 6 * std::cos(ta) - t * 3.5 * side * std::sin(ta) * 0;
     svg.add(path("M" + P(ex + t * 4 * std::cos(ta), ey - t * 4 * std::sin(ta) * side) + " L" + P(tx, ty),
                  stroke(kFurDark, 1.6, 0.7)));
   }
@@ -176,8 +182,10 @@ void drawPup(Svg& svg, const PupPose& p) {
   const double groundY = 222;
   softShadow(svg, 120, groundY + 2, 78, 11, 0.32 * p.shadow);
   if (p.aura > 0) {
-    std::string g = svg.radial(120, 128, 112, {{0, Colour::hex(0xfff3a0), 0.7 * p.aura}, {0.55, Colour::hex(0xffd23a), 0.35 * p.aura},
-                                               {1, Colour::hex(0xffb000), 0}});
+    std::string g = svg.radial(120, 128, 112,
+                               {{0, Colour::hex(0xfff3a0), 0.7 * p.aura},
+                                {0.55, Colour::hex(0xffd23a), 0.35 * p.aura},
+                                {1, Colour::hex(0xffb000), 0}});
     svg.add(circle(120, 128, 112, fill(g)));
   }
   // Feet stay on the ground: a downward bob becomes extra squash.
@@ -187,7 +195,8 @@ void drawPup(Svg& svg, const PupPose& p) {
   // Tail behind the body.
   {
     double tx = 160, ty = 196;
-    std::string d = "M" + P(tx - 6, ty + 6) + " C" + P(tx + 26, ty + 4) + " " + P(tx + 40, ty - 18) + " " + P(tx + 34, ty - 42);
+    std::string d =
+        "M" + P(tx - 6, ty + 6) + " C" + P(tx + 26, ty + 4) + " " + P(tx + 40, ty - 18) + " " + P(tx + 34, ty - 42);
     svg.open(rotate(p.tail, tx, ty));
     edgedStroke(svg, d, kFur, kFurDark, 14, w);
     svg.add(circle(tx + 34, ty - 44, 7.5, fillStroke(kCream, kFurDark, w)));
@@ -195,15 +204,15 @@ void drawPup(Svg& svg, const PupPose& p) {
   }
   // Body: a sitting pear.
   std::string bodyG = svg.radial(100, 140, 95, {{0, kFur.lighter(0.3)}, {0.55, kFur}, {1, kFur.darker(0.2)}});
-  std::vector<Pt> body = {{120, 128}, {150, 134}, {166, 168}, {164, 204}, {142, 220}, {120, 222},
-                          {98, 220},  {76, 204},  {74, 168},  {90, 134}};
+  std::vector<Pt> body = {{120, 128}, {150, 134}, {166, 168}, {164, 204}, {142, 220},
+                          {120, 222}, {98, 220},  {76, 204},  {74, 168},  {90, 134}};
   svg.add(path(smoothClosed(body), fillStroke(bodyG, kFurDark, w)));
   svg.add(ellipse(120, 184, 26, 30, fill(kCream)));
   // Hind paws.
   for (int side : {-1, 1}) {
     svg.add(ellipse(120 + side * 36, 216, 20, 11, fillStroke(kCream, kFurDark, w)));
-    svg.add(path("M" + P(120 + side * 30, 209) + " L" + P(120 + side * 30, 216) + " M" + P(120 + side * 40, 209) + " L" +
-                     P(120 + side * 40, 216),
+    svg.add(path("M" + P(120 + side * 30, 209) + " L" + P(120 + side * 30, 216) + " M" + P(120 + side * 40, 209) +
+                     " L" + P(120 + side * 40, 216),
                  stroke(kFurDark, 1.6, 0.7)));
   }
   // Front legs below the head unless raised past the ears.
@@ -268,7 +277,8 @@ void drawMonster(Svg& svg, const MonsterPose& m) {
     double yy = ry * (s > 0 ? s * (1 - 0.12 * s) : s);  // a flatter bottom to sit on
     body.emplace_back(rx * std::cos(a) * (s > 0.6 ? 0.97 : 1.0), yy);
   }
-  std::string g = svg.radial(-0.35 * rx, -0.42 * ry, 1.5 * r, {{0, m.body.lighter(0.4)}, {0.5, m.body}, {1, m.body.darker(0.25)}});
+  std::string g =
+      svg.radial(-0.35 * rx, -0.42 * ry, 1.5 * r, {{0, m.body.lighter(0.4)}, {0.5, m.body}, {1, m.body.darker(0.25)}});
   svg.add(path(smoothClosed(body), fillStroke(g, dark, w)));
   svg.add(ellipse(0, 0.42 * ry, 0.52 * rx, 0.36 * ry, fill(m.body.lighter(0.35), 0.7)));
   // Spots.
@@ -296,8 +306,8 @@ void drawMonster(Svg& svg, const MonsterPose& m) {
                          P(x + es * 1.05, ey + (side < 0 ? 0.1 : -0.25) * es),
                      stroke(dark, w)));
       } else {
-        drawEye(svg, inner, x + m.lookX * es * 0.35, ey + m.lookY * es * 0.35 + es * 0.1, es * pr, 0, 0, m.body, side < 0,
-                w * 0.9);
+        drawEye(svg, inner, x + m.lookX * es * 0.35, ey + m.lookY * es * 0.35 + es * 0.1, es * pr, 0, 0, m.body,
+                side < 0, w * 0.9);
       }
     } else {
       drawEye(svg, m.eyes, x, ey, es * 0.8, m.lookX, m.lookY, m.body, side < 0, w);
@@ -305,7 +315,8 @@ void drawMonster(Svg& svg, const MonsterPose& m) {
     // Brows: -1 grumpy, 1 worried.
     double inner = ey - es * 1.35 + m.brows * -es * 0.35;
     double outer = ey - es * 1.45 + m.brows * es * 0.25;
-    svg.add(path("M" + P(side * (ex - es * 0.9), inner) + " L" + P(side * (ex + es * 0.9), outer), stroke(dark, w * 1.3)));
+    svg.add(
+        path("M" + P(side * (ex - es * 0.9), inner) + " L" + P(side * (ex + es * 0.9), outer), stroke(dark, w * 1.3)));
   }
   double my = 0.3 * ry;
   Colour mouthIn = Colour::hex(0x5a1636);
@@ -318,7 +329,8 @@ void drawMonster(Svg& svg, const MonsterPose& m) {
       svg.add(path("M" + P(-0.3 * r, my + 0.1 * r) + " Q" + P(0, my - 0.14 * r) + " " + P(0.3 * r, my + 0.1 * r),
                    stroke(dark, w * 1.1)));
       if (m.mouth == Mouth::Teeth) {
-        svg.add(path("M" + P(0.06 * r, my - 0.0 * r) + " L" + P(0.12 * r, my + 0.13 * r) + " L" + P(0.18 * r, my + 0.01 * r) + " Z",
+        svg.add(path("M" + P(0.06 * r, my - 0.0 * r) + " L" + P(0.12 * r, my + 0.13 * r) + " L" +
+                         P(0.18 * r, my + 0.01 * r) + " Z",
                      fillStroke(kWhite, dark, w * 0.6)));
       }
       break;
@@ -327,20 +339,21 @@ void drawMonster(Svg& svg, const MonsterPose& m) {
     case Mouth::Tongue:
     case Mouth::Smile: {
       double depth = (m.mouth == Mouth::Smile) ? 0.22 * r : 0.34 * r;
-      std::string d = "M" + P(-0.36 * r, my - 0.04 * r) + " Q" + P(0, my + 0.04 * r) + " " + P(0.36 * r, my - 0.04 * r) + " Q" +
-                      P(0.3 * r, my + depth) + " " + P(0, my + depth) + " Q" + P(-0.3 * r, my + depth) + " " +
-                      P(-0.36 * r, my - 0.04 * r) + " Z";
+      std::string d = "M" + P(-0.36 * r, my - 0.04 * r) + " Q" + P(0, my + 0.04 * r) + " " +
+                      P(0.36 * r, my - 0.04 * r) + " Q" + P(0.3 * r, my + depth) + " " + P(0, my + depth) + " Q" +
+                      P(-0.3 * r, my + depth) + " " + P(-0.36 * r, my - 0.04 * r) + " Z";
       svg.add(path(d, fillStroke(mouthIn, dark, w * 0.9)));
-      svg.add(path("M" + P(-0.2 * r, my + 0.0 * r) + " L" + P(-0.14 * r, my + 0.1 * r) + " L" + P(-0.08 * r, my + 0.01 * r) + " Z",
+      svg.add(path("M" + P(-0.2 * r, my + 0.0 * r) + " L" + P(-0.14 * r, my + 0.1 * r) + " L" +
+                       P(-0.08 * r, my + 0.01 * r) + " Z",
                    fill(kWhite)));
-      svg.add(path("M" + P(0.08 * r, my + 0.01 * r) + " L" + P(0.14 * r, my + 0.1 * r) + " L" + P(0.2 * r, my + 0.0 * r) + " Z",
-                   fill(kWhite)));
-      if (m.mouth != Mouth::Tongue) svg.add(ellipse(0, my + depth * 0.75, 0.16 * r, 0.07 * r, fill(Colour::hex(0xff7fa6))));
+      svg.add(path(
+          "M" + P(0.08 * r, my + 0.01 * r) + " L" + P(0.14 * r, my + 0.1 * r) + " L" + P(0.2 * r, my + 0.0 * r) + " Z",
+          fill(kWhite)));
+      if (m.mouth != Mouth::Tongue)
+        svg.add(ellipse(0, my + depth * 0.75, 0.16 * r, 0.07 * r, fill(Colour::hex(0xff7fa6))));
       break;
     }
-    case Mouth::Open:
-      svg.add(ellipse(0, my + 0.1 * r, 0.14 * r, 0.18 * r, fillStroke(mouthIn, dark, w)));
-      break;
+    case Mouth::Open: svg.add(ellipse(0, my + 0.1 * r, 0.14 * r, 0.18 * r, fillStroke(mouthIn, dark, w))); break;
     case Mouth::Small:
       svg.add(ellipse(0, my + 0.04 * r, 0.08 * r, 0.06 * r, fillStroke(mouthIn, dark, w * 0.8)));
       break;
@@ -348,25 +361,27 @@ void drawMonster(Svg& svg, const MonsterPose& m) {
   if (m.tongue > 0) {
     double t = m.tongue;
     double ty = (m.mouth == Mouth::Tongue) ? my + 0.2 * r : my + 0.08 * r;
-    std::string d = "M" + P(-0.13 * r, ty) + " L" + P(-0.13 * r, ty + 0.3 * r * t) + " Q" + P(0, ty + 0.48 * r * t) + " " +
-                    P(0.13 * r, ty + 0.3 * r * t) + " L" + P(0.13 * r, ty) + " Z";
+    std::string d = "M" + P(-0.13 * r, ty) + " L" + P(-0.13 * r, ty + 0.3 * r * t) + " Q" + P(0, ty + 0.48 * r * t) +
+                    " " + P(0.13 * r, ty + 0.3 * r * t) + " L" + P(0.13 * r, ty) + " Z";
     svg.add(path(d, fillStroke(Colour::hex(0xff7fa6), Colour::hex(0xa8345c), w * 0.7)));
-    svg.add(path("M" + P(0, ty + 0.04 * r) + " L" + P(0, ty + 0.3 * r * t), stroke(Colour::hex(0xa8345c), w * 0.5, 0.7)));
+    svg.add(
+        path("M" + P(0, ty + 0.04 * r) + " L" + P(0, ty + 0.3 * r * t), stroke(Colour::hex(0xa8345c), w * 0.5, 0.7)));
   }
   if (m.sweat > 0) {
     double sx = 0.8 * rx, sy = -0.55 * ry;
-    std::string d = "M" + P(sx, sy - 0.16 * r) + " Q" + P(sx + 0.12 * r, sy + 0.02 * r) + " " + P(sx, sy + 0.08 * r) + " Q" +
-                    P(sx - 0.12 * r, sy + 0.02 * r) + " " + P(sx, sy - 0.16 * r) + " Z";
-    svg.add(path(d, fillStroke(Colour::hex(0xbfe8ff), Colour::hex(0x3f86b5), w * 0.7) +
-                        " fill-opacity=\"" + num(std::min(1.0, m.sweat)) + "\""));
+    std::string d = "M" + P(sx, sy - 0.16 * r) + " Q" + P(sx + 0.12 * r, sy + 0.02 * r) + " " + P(sx, sy + 0.08 * r) +
+                    " Q" + P(sx - 0.12 * r, sy + 0.02 * r) + " " + P(sx, sy - 0.16 * r) + " Z";
+    svg.add(path(d, fillStroke(Colour::hex(0xbfe8ff), Colour::hex(0x3f86b5), w * 0.7) + " fill-opacity=\"" +
+                        num(std::min(1.0, m.sweat)) + "\""));
   }
   // A shine on the blob.
-  svg.add(ellipse(-0.45 * rx, -0.55 * ry, 0.2 * r, 0.1 * r, fill(kWhite, 0.6) + " transform=\"" +
-                                                            rotate(-35, -0.45 * rx, -0.55 * ry) + "\""));
+  svg.add(ellipse(-0.45 * rx, -0.55 * ry, 0.2 * r, 0.1 * r,
+                  fill(kWhite, 0.6) + " transform=\"" + rotate(-35, -0.45 * rx, -0.55 * ry) + "\""));
   if (m.sleepy) {
     for (int i = 0; i < 2; ++i) {
       double zx = 0.55 * r + i * 0.3 * r, zy = -0.9 * r - i * 0.32 * r, zs = 0.16 * r * (1 - 0.25 * i);
-      std::string d = "M" + P(zx - zs, zy - zs) + " L" + P(zx + zs, zy - zs) + " L" + P(zx - zs, zy + zs) + " L" + P(zx + zs, zy + zs);
+      std::string d = "M" + P(zx - zs, zy - zs) + " L" + P(zx + zs, zy - zs) + " L" + P(zx - zs, zy + zs) + " L" +
+                      P(zx + zs, zy + zs);
       svg.add(path(d, stroke(kWhite, w * 1.6)));
       svg.add(path(d, stroke(Colour::hex(0x4b3a86), w * 0.8)));
     }

@@ -28,19 +28,23 @@ Svg spark() {
 
 Svg star() {
   Svg svg(64, 64);
-  svg.add(polygon(starPoints(32, 34, 29, 13, 5), fill(kWhite) + " stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\""));
+  svg.add(polygon(starPoints(32, 34, 29, 13, 5),
+                  fill(kWhite) + " stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\""));
   return svg;
 }
 
 Svg ringTex() {
   Svg svg(64, 64);
-  svg.add(circle(32, 32, 32, fill(svg.radial(32, 32, 32, {{0, kWhite, 0}, {0.7, kWhite, 0.05}, {0.84, kWhite, 1}, {1, kWhite, 0}}))));
+  svg.add(
+      circle(32, 32, 32,
+             fill(svg.radial(32, 32, 32, {{0, kWhite, 0}, {0.7, kWhite, 0.05}, {0.84, kWhite, 1}, {1, kWhite, 0}}))));
   return svg;
 }
 
 Svg shard() {
   Svg svg(48, 48);
-  svg.add(polygon({{24, 3}, {41, 30}, {28, 45}, {9, 26}}, fill(kWhite) + " stroke=\"#ffffff\" stroke-width=\"2\" stroke-linejoin=\"round\""));
+  svg.add(polygon({{24, 3}, {41, 30}, {28, 45}, {9, 26}},
+                  fill(kWhite) + " stroke=\"#ffffff\" stroke-width=\"2\" stroke-linejoin=\"round\""));
   svg.add(polygon({{24, 3}, {28, 45}, {9, 26}}, fill(Colour{200, 200, 200}, 0.6)));
   return svg;
 }
@@ -64,7 +68,8 @@ Svg flake() {
 Svg iceChunk() {
   Svg svg(48, 48);
   Colour edge = Colour::hex(0x3f7fa8);
-  svg.add(polygon({{10, 14}, {30, 5}, {43, 20}, {36, 41}, {14, 40}, {5, 27}}, fillStroke(Colour::hex(0xbfe6fa), edge, 2.4)));
+  svg.add(polygon({{10, 14}, {30, 5}, {43, 20}, {36, 41}, {14, 40}, {5, 27}},
+                  fillStroke(Colour::hex(0xbfe6fa), edge, 2.4)));
   svg.add(polygon({{10, 14}, {30, 5}, {26, 22}}, fill(Colour::hex(0xf0fbff))));
   svg.add(path("M15,30 L22,24", stroke(kWhite, 2.4, 0.9)));
   return svg;
@@ -72,14 +77,16 @@ Svg iceChunk() {
 
 Svg bolt() {
   Svg svg(48, 64);
-  svg.add(path("M28,3 L8,36 L21,36 L16,61 L40,24 L27,24 L34,3 Z", fillStroke(Colour::hex(0xFFDC3A), Colour::hex(0x8a6400), 2.6)));
+  svg.add(path("M28,3 L8,36 L21,36 L16,61 L40,24 L27,24 L34,3 Z",
+               fillStroke(Colour::hex(0xFFDC3A), Colour::hex(0x8a6400), 2.6)));
   svg.add(path("M27,8 L15,31", stroke(kWhite, 2, 0.7)));
   return svg;
 }
 
 Svg bubble() {
   Svg svg(48, 48);
-  svg.add(circle(24, 24, 20, fill(svg.radial(24, 24, 21, {{0, kWhite, 0.05}, {0.75, kWhite, 0.25}, {1, kWhite, 0.7}}))));
+  svg.add(
+      circle(24, 24, 20, fill(svg.radial(24, 24, 21, {{0, kWhite, 0.05}, {0.75, kWhite, 0.25}, {1, kWhite, 0.7}}))));
   svg.add(circle(24, 24, 20, stroke(kWhite, 2.4, 0.95)));
   svg.add(ellipse(17, 15, 6, 3.5, fill(kWhite, 0.95) + " transform=\"" + rotate(-40, 17, 15) + "\""));
   return svg;
@@ -94,7 +101,8 @@ Svg drop() {
 
 Svg smoke() {
   Svg svg(64, 64);
-  for (auto [x, y, r] : std::vector<std::tuple<double, double, double>>{{32, 36, 20}, {20, 30, 14}, {44, 30, 14}, {32, 22, 15}}) {
+  for (auto [x, y, r] :
+       std::vector<std::tuple<double, double, double>>{{32, 36, 20}, {20, 30, 14}, {44, 30, 14}, {32, 22, 15}}) {
     svg.add(circle(x, y, r, fill(svg.radial(x, y, r, {{0, kWhite, 0.75}, {0.7, kWhite, 0.45}, {1, kWhite, 0}}))));
   }
   return svg;
@@ -110,9 +118,10 @@ Svg confetti() {
 Svg heart() {
   Svg svg(48, 48);
   svg.open(translate(24, 25) + " scale(21)");
-  svg.add(path("M0,0.86 C-0.2,0.68 -1,0.2 -1,-0.32 C-1,-0.78 -0.55,-0.98 -0.26,-0.86 C-0.1,-0.8 0,-0.66 0,-0.56 "
-               "C0,-0.66 0.1,-0.8 0.26,-0.86 C0.55,-0.98 1,-0.78 1,-0.32 C1,0.2 0.2,0.68 0,0.86 Z",
-               fill(kWhite)));
+  svg.add(
+      path("M0,0.86 C-0.2,0.68 -1,0.2 -1,-0.32 C-1,-0.78 -0.55,-0.98 -0.26,-0.86 C-0.1,-0.8 0,-0.66 0,-0.56 "
+           "C0,-0.66 0.1,-0.8 0.26,-0.86 C0.55,-0.98 1,-0.78 1,-0.32 C1,0.2 0.2,0.68 0,0.86 Z",
+           fill(kWhite)));
   svg.close();
   return svg;
 }
@@ -133,7 +142,8 @@ Svg shotChange(bool plus) {
 
 Svg streak() {
   Svg svg(96, 24);
-  svg.add(ellipse(48, 12, 46, 10, fill(svg.linear(2, 0, 94, 0, {{0, kWhite, 0}, {0.75, kWhite, 0.7}, {1, kWhite, 1}}))));
+  svg.add(
+      ellipse(48, 12, 46, 10, fill(svg.linear(2, 0, 94, 0, {{0, kWhite, 0}, {0.75, kWhite, 0.7}, {1, kWhite, 1}}))));
   svg.add(ellipse(80, 12, 12, 5, fill(kWhite)));
   return svg;
 }
@@ -141,8 +151,12 @@ Svg streak() {
 Svg beam(bool vertical) {
   double w = vertical ? 48 : 256, h = vertical ? 256 : 48;
   Svg svg(w, h);
-  std::string across = vertical ? svg.linear(0, 0, 48, 0, {{0, kWhite, 0}, {0.35, kWhite, 0.6}, {0.5, kWhite, 1}, {0.65, kWhite, 0.6}, {1, kWhite, 0}})
-                                : svg.linear(0, 0, 0, 48, {{0, kWhite, 0}, {0.35, kWhite, 0.6}, {0.5, kWhite, 1}, {0.65, kWhite, 0.6}, {1, kWhite, 0}});
+  std::string across =
+      vertical
+          ? svg.linear(0, 0, 48, 0,
+                       {{0, kWhite, 0}, {0.35, kWhite, 0.6}, {0.5, kWhite, 1}, {0.65, kWhite, 0.6}, {1, kWhite, 0}})
+          : svg.linear(0, 0, 0, 48,
+                       {{0, kWhite, 0}, {0.35, kWhite, 0.6}, {0.5, kWhite, 1}, {0.65, kWhite, 0.6}, {1, kWhite, 0}});
   if (vertical) {
     svg.add(rect(0, 4, 48, 248, 24, fill(across)));
   } else {
@@ -167,7 +181,8 @@ Svg swirl() {
 
 Svg shell() {
   Svg svg(48, 48);
-  svg.add(path("M6,30 C8,14 22,6 40,8 L36,18 C26,18 18,24 16,34 Z", fill(kWhite, 0.85) + " stroke=\"#ffffff\" stroke-width=\"2\" stroke-linejoin=\"round\""));
+  svg.add(path("M6,30 C8,14 22,6 40,8 L36,18 C26,18 18,24 16,34 Z",
+               fill(kWhite, 0.85) + " stroke=\"#ffffff\" stroke-width=\"2\" stroke-linejoin=\"round\""));
   svg.add(path("M12,28 C14,18 22,13 32,12", stroke(Colour{200, 200, 200}, 2, 0.7)));
   return svg;
 }

@@ -48,9 +48,11 @@ Svg cannonBase() {
 // The barrel, pointing up from the ring; it turns with the aim too.
 Svg cannonBarrel() {
   Svg svg(200, 200);
-  std::string g = svg.linear(72, 0, 128, 0, {{0, kSteel.darker(0.15)}, {0.35, kSteel.lighter(0.4)}, {1, kSteel.darker(0.3)}});
+  std::string g =
+      svg.linear(72, 0, 128, 0, {{0, kSteel.darker(0.15)}, {0.35, kSteel.lighter(0.4)}, {1, kSteel.darker(0.3)}});
   svg.add(path("M78,58 L80,26 L120,26 L122,58 Z", fillStroke(g, kSteel.darker(0.45), 3)));
-  std::string gold = svg.linear(70, 0, 130, 0, {{0, kGold.darker(0.1)}, {0.35, kGold.lighter(0.45)}, {1, kGold.darker(0.2)}});
+  std::string gold =
+      svg.linear(70, 0, 130, 0, {{0, kGold.darker(0.1)}, {0.35, kGold.lighter(0.45)}, {1, kGold.darker(0.2)}});
   svg.add(rect(70, 10, 60, 20, 8, fillStroke(gold, kGoldEdge, 3)));
   svg.add(rect(76, 42, 48, 9, 4, fillStroke(gold, kGoldEdge, 2.4)));
   svg.add(path("M86,30 L86,56", stroke(kWhite, 3, 0.45)));
@@ -64,14 +66,14 @@ Svg slot(double size, double rx, Colour top) {
   softShadow(svg, c, c + rx * 0.36, rx * 1.05, rx * 0.42, 0.35);
   std::string side = svg.linear(0, c, 0, c + rx * 0.5, {{0, top.darker(0.1)}, {1, top.darker(0.4)}});
   svg.add(path("M" + num(c - rx) + "," + num(c) + " L" + num(c - rx) + "," + num(c + rx * 0.18) + " A" + num(rx) + "," +
-                   num(rx * 0.45) + " 0 0 0 " + num(c + rx) + "," + num(c + rx * 0.18) + " L" + num(c + rx) + "," + num(c) +
-                   " Z",
+                   num(rx * 0.45) + " 0 0 0 " + num(c + rx) + "," + num(c + rx * 0.18) + " L" + num(c + rx) + "," +
+                   num(c) + " Z",
                fillStroke(side, top.darker(0.5), 3)));
   std::string face = svg.radial(c - rx * 0.3, c - rx * 0.2, rx * 1.2, {{0, top.lighter(0.35)}, {1, top}});
   svg.add(ellipse(c, c, rx, rx * 0.45, fillStroke(face, top.darker(0.5), 3)));
   svg.add(ellipse(c, c, rx * 0.72, rx * 0.3, stroke(top.darker(0.25), 2.4, 0.7)));
-  svg.add(path("M" + num(c - rx * 0.7) + "," + num(c - rx * 0.16) + " A" + num(rx * 0.8) + "," + num(rx * 0.32) + " 0 0 1 " +
-                   num(c - rx * 0.1) + "," + num(c - rx * 0.34),
+  svg.add(path("M" + num(c - rx * 0.7) + "," + num(c - rx * 0.16) + " A" + num(rx * 0.8) + "," + num(rx * 0.32) +
+                   " 0 0 1 " + num(c - rx * 0.1) + "," + num(c - rx * 0.34),
                stroke(kWhite, 3, 0.5)));
   return svg;
 }
@@ -88,7 +90,8 @@ Svg softDot(double size, double core) {
 Svg ring(double size) {
   Svg svg(size, size);
   double c = size / 2, r = c * 0.8;
-  std::string g = svg.radial(c, c, c, {{0, kWhite, 0}, {0.62, kWhite, 0}, {0.8, kWhite, 0.9}, {0.88, kWhite, 0.5}, {1, kWhite, 0}});
+  std::string g =
+      svg.radial(c, c, c, {{0, kWhite, 0}, {0.62, kWhite, 0}, {0.8, kWhite, 0.9}, {0.88, kWhite, 0.5}, {1, kWhite, 0}});
   svg.add(circle(c, c, c, fill(g)));
   svg.add(circle(c, c, r, stroke(kWhite, size * 0.035, 0.95)));
   return svg;
@@ -97,8 +100,11 @@ Svg ring(double size) {
 Svg fiveComboGlow() {
   Svg svg(240, 240);
   double c = 120;
-  std::string g = svg.radial(c, c, 120, {{0, Colour::hex(0xfff6c0), 0}, {0.3, Colour::hex(0xfff2a8), 0.75},
-                                         {0.55, Colour::hex(0xffc83a), 0.45}, {1, Colour::hex(0xff9a00), 0}});
+  std::string g = svg.radial(c, c, 120,
+                             {{0, Colour::hex(0xfff6c0), 0},
+                              {0.3, Colour::hex(0xfff2a8), 0.75},
+                              {0.55, Colour::hex(0xffc83a), 0.45},
+                              {1, Colour::hex(0xff9a00), 0}});
   svg.add(circle(c, c, 120, fill(g)));
   for (int i = 0; i < 12; ++i) {
     double a = rad(i * 30);
@@ -120,8 +126,11 @@ Svg fiveComboGlow() {
 Svg vortexAtCannon() {
   Svg svg(200, 200);
   double c = 100;
-  std::string g = svg.radial(c, c, 96, {{0, Colour::hex(0x1d1150), 0.9}, {0.5, Colour::hex(0x5b3fd0), 0.6},
-                                        {0.85, Colour::hex(0x9d87ff), 0.35}, {1, Colour::hex(0x9d87ff), 0}});
+  std::string g = svg.radial(c, c, 96,
+                             {{0, Colour::hex(0x1d1150), 0.9},
+                              {0.5, Colour::hex(0x5b3fd0), 0.6},
+                              {0.85, Colour::hex(0x9d87ff), 0.35},
+                              {1, Colour::hex(0x9d87ff), 0}});
   svg.add(circle(c, c, 96, fill(g)));
   for (int arm = 0; arm < 4; ++arm) {
     std::vector<Pt> pts;
@@ -191,7 +200,8 @@ Svg splashFrame(int f, int frames) {
     double r = 7 * (1 - 0.6 * t);
     double op = 1 - 0.75 * t * t;
     if (y > 106) continue;  // fell back into the pot
-    svg.add(circle(x, y, r, fillStroke(drop, edge, 1.8) + " fill-opacity=\"" + num(op) + "\" stroke-opacity=\"" + num(op) + "\""));
+    svg.add(circle(
+        x, y, r, fillStroke(drop, edge, 1.8) + " fill-opacity=\"" + num(op) + "\" stroke-opacity=\"" + num(op) + "\""));
   }
   double rr = 30 + 50 * t;
   svg.add(ellipse(90, 108, rr, rr * 0.18, stroke(kWhite, 4 * (1 - t) + 0.5, 0.9 * (1 - t))));
@@ -200,7 +210,8 @@ Svg splashFrame(int f, int frames) {
 
 Svg monsterPoint() {
   Svg svg(120, 120);
-  std::string g = svg.radial(60, 60, 60, {{0, Colour::hex(0xfff3b0), 0.9}, {0.45, Colour::hex(0xffd54a), 0.5}, {1, Colour::hex(0xffb000), 0}});
+  std::string g = svg.radial(
+      60, 60, 60, {{0, Colour::hex(0xfff3b0), 0.9}, {0.45, Colour::hex(0xffd54a), 0.5}, {1, Colour::hex(0xffb000), 0}});
   svg.add(circle(60, 60, 60, fill(g)));
   svg.add(circle(60, 60, 34, stroke(kWhite, 4, 0.9)));
   for (int i = 0; i < 4; ++i) {
@@ -214,8 +225,9 @@ Svg bone() {
   Svg svg(72, 48);
   Colour b = Colour::hex(0xFFF3DC), edge = Colour::hex(0x9a7447);
   softShadow(svg, 36, 41, 28, 4, 0.25);
-  std::string d = "M18,17 C14,8 4,9 4,17 C4,21 7,23 9,24 C7,25 4,27 4,31 C4,39 14,40 18,31 L54,31 C58,40 68,39 68,31 "
-                  "C68,27 65,25 63,24 C65,23 68,21 68,17 C68,9 58,8 54,17 Z";
+  std::string d =
+      "M18,17 C14,8 4,9 4,17 C4,21 7,23 9,24 C7,25 4,27 4,31 C4,39 14,40 18,31 L54,31 C58,40 68,39 68,31 "
+      "C68,27 65,25 63,24 C65,23 68,21 68,17 C68,9 58,8 54,17 Z";
   std::string g = svg.linear(0, 8, 0, 40, {{0, b.lighter(0.4)}, {1, b.darker(0.12)}});
   svg.add(path(d, fillStroke(g, edge, 3)));
   svg.add(path("M20,21 L52,21", stroke(kWhite, 3, 0.8)));
@@ -234,10 +246,11 @@ Svg rescueFrame(int f, int frames) {
     double y = 96 - 80 * t;
     double s = 7 + 3 * t;
     svg.open(translate(x, y) + " " + scale(s / 10, s / 10));
-    svg.add(path("M0,8.6 C-2,6.8 -10,2 -10,-3.2 C-10,-7.8 -5.5,-9.8 -2.6,-8.6 C-1,-8 0,-6.6 0,-5.6 C0,-6.6 1,-8 2.6,-8.6 "
-                 "C5.5,-9.8 10,-7.8 10,-3.2 C10,2 2,6.8 0,8.6 Z",
-                 fillStroke(Colour::hex(0xff6f91), Colour::hex(0xa3243f), 2.2 * 10 / s) + " fill-opacity=\"" +
-                     num(1 - 0.6 * t) + "\""));
+    svg.add(
+        path("M0,8.6 C-2,6.8 -10,2 -10,-3.2 C-10,-7.8 -5.5,-9.8 -2.6,-8.6 C-1,-8 0,-6.6 0,-5.6 C0,-6.6 1,-8 2.6,-8.6 "
+             "C5.5,-9.8 10,-7.8 10,-3.2 C10,2 2,6.8 0,8.6 Z",
+             fillStroke(Colour::hex(0xff6f91), Colour::hex(0xa3243f), 2.2 * 10 / s) + " fill-opacity=\"" +
+                 num(1 - 0.6 * t) + "\""));
     svg.close();
   }
   HeadPose head;

@@ -13,14 +13,15 @@ Colour bubbleColour(int colour) {
 }
 
 Symbol colourSymbol(int colour) {
-  static const Symbol symbols[6] = {Symbol::Heart, Symbol::Star, Symbol::Leaf,
+  static const Symbol symbols[6] = {Symbol::Heart, Symbol::Star,    Symbol::Leaf,
                                     Symbol::Drop,  Symbol::Diamond, Symbol::Moon};
   return symbols[(colour - 1 + 6) % 6];
 }
 
 void softShadow(Svg& svg, double cx, double cy, double rx, double ry, double opacity) {
-  std::string g = svg.radial(0, 0, rx, {{0, Colour{20, 24, 40}, opacity}, {0.55, Colour{20, 24, 40}, opacity * 0.6},
-                                        {1, Colour{20, 24, 40}, 0}});
+  std::string g = svg.radial(
+      0, 0, rx,
+      {{0, Colour{20, 24, 40}, opacity}, {0.55, Colour{20, 24, 40}, opacity * 0.6}, {1, Colour{20, 24, 40}, 0}});
   svg.open(translate(cx, cy) + " " + scale(1, ry / rx));
   svg.add(circle(0, 0, rx, fill(g)));
   svg.close();
@@ -39,8 +40,8 @@ void sphereBody(Svg& svg, double cx, double cy, double r, Colour base, double ri
 
 void sphereShine(Svg& svg, double cx, double cy, double r, double strength) {
   double hx = cx - 0.34 * r, hy = cy - 0.42 * r;
-  svg.add(ellipse(hx, hy, 0.34 * r, 0.19 * r, fill(Colour{255, 255, 255}, 0.85 * strength) + " transform=\"" +
-                                                   rotate(-38, hx, hy) + "\""));
+  svg.add(ellipse(hx, hy, 0.34 * r, 0.19 * r,
+                  fill(Colour{255, 255, 255}, 0.85 * strength) + " transform=\"" + rotate(-38, hx, hy) + "\""));
   svg.add(circle(cx + 0.02 * r, cy - 0.62 * r, 0.07 * r, fill(Colour{255, 255, 255}, 0.7 * strength)));
 }
 
@@ -82,15 +83,12 @@ std::string symbolPath(Symbol s) {
       for (size_t i = 0; i < pts.size(); ++i) d += (i == 0 ? "M" : " L") + num(pts[i].first) + "," + num(pts[i].second);
       return d + " Z";
     }
-    case Symbol::Leaf:
-      return "M-0.74,0.8 C-0.98,-0.1 -0.35,-0.9 0.9,-0.9 C0.92,0.3 0.12,1 -0.74,0.8 Z";
+    case Symbol::Leaf: return "M-0.74,0.8 C-0.98,-0.1 -0.35,-0.9 0.9,-0.9 C0.92,0.3 0.12,1 -0.74,0.8 Z";
     case Symbol::Drop:
       return "M0,-1 C0.36,-0.5 0.76,-0.06 0.76,0.34 C0.76,0.78 0.42,1 0,1 C-0.42,1 -0.76,0.78 -0.76,0.34 "
              "C-0.76,-0.06 -0.36,-0.5 0,-1 Z";
-    case Symbol::Diamond:
-      return "M-0.98,-0.28 L-0.52,-0.84 L0.52,-0.84 L0.98,-0.28 L0,0.96 Z";
-    case Symbol::Moon:
-      return "M0.15,-0.94 A0.95,0.95 0 1 0 0.88,0.37 A0.78,0.78 0 0 1 0.15,-0.94 Z";
+    case Symbol::Diamond: return "M-0.98,-0.28 L-0.52,-0.84 L0.52,-0.84 L0.98,-0.28 L0,0.96 Z";
+    case Symbol::Moon: return "M0.15,-0.94 A0.95,0.95 0 1 0 0.88,0.37 A0.78,0.78 0 0 1 0.15,-0.94 Z";
   }
   return "";
 }
@@ -137,8 +135,8 @@ std::string smoothClosed(const std::vector<Pt>& p) {
     const Pt& p3 = p[(i + 2) % n];
     double c1x = p1.first + (p2.first - p0.first) / 6, c1y = p1.second + (p2.second - p0.second) / 6;
     double c2x = p2.first - (p3.first - p1.first) / 6, c2y = p2.second - (p3.second - p1.second) / 6;
-    d += " C" + num(c1x) + "," + num(c1y) + " " + num(c2x) + "," + num(c2y) + " " + num(p2.first) + "," +
-         num(p2.second);
+    d +=
+        " C" + num(c1x) + "," + num(c1y) + " " + num(c2x) + "," + num(c2y) + " " + num(p2.first) + "," + num(p2.second);
   }
   return d + " Z";
 }
@@ -154,8 +152,8 @@ std::string smoothOpen(const std::vector<Pt>& p) {
     const Pt& p3 = p[i + 2 < n ? i + 2 : n - 1];
     double c1x = p1.first + (p2.first - p0.first) / 6, c1y = p1.second + (p2.second - p0.second) / 6;
     double c2x = p2.first - (p3.first - p1.first) / 6, c2y = p2.second - (p3.second - p1.second) / 6;
-    d += " C" + num(c1x) + "," + num(c1y) + " " + num(c2x) + "," + num(c2y) + " " + num(p2.first) + "," +
-         num(p2.second);
+    d +=
+        " C" + num(c1x) + "," + num(c1y) + " " + num(c2x) + "," + num(c2y) + " " + num(p2.first) + "," + num(p2.second);
   }
   return d;
 }
@@ -170,8 +168,7 @@ void glyphThree(Svg& svg, double cx, double cy, double size, Colour face, Colour
   auto P = [&](double x, double y) { return num(cx + x * k) + "," + num(cy + y * k); };
   std::string d = "M" + P(-0.62, -0.72) + " C" + P(-0.3, -1.02) + " " + P(0.62, -1.02) + " " + P(0.6, -0.46) + " C" +
                   P(0.58, -0.08) + " " + P(0.18, -0.02) + " " + P(-0.05, -0.02) + " C" + P(0.28, -0.02) + " " +
-                  P(0.7, 0.08) + " " + P(0.68, 0.46) + " C" + P(0.66, 1.02) + " " + P(-0.3, 1.06) + " " +
-                  P(-0.66, 0.7);
+                  P(0.7, 0.08) + " " + P(0.68, 0.46) + " C" + P(0.66, 1.02) + " " + P(-0.3, 1.06) + " " + P(-0.66, 0.7);
   edgedStroke(svg, d, face, edge, weight, 2.2);
 }
 

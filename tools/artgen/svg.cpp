@@ -40,16 +40,15 @@ std::string stopsText(const std::vector<Stop>& stops) {
 
 std::string Svg::linear(double x1, double y1, double x2, double y2, const std::vector<Stop>& stops) {
   std::string id = "g" + std::to_string(nextId_++);
-  defs_ += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" + num(x1) + "\" y1=\"" +
-           num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" + num(y2) + "\">" + stopsText(stops) +
-           "</linearGradient>\n";
+  defs_ += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) +
+           "\" x2=\"" + num(x2) + "\" y2=\"" + num(y2) + "\">" + stopsText(stops) + "</linearGradient>\n";
   return "url(#" + id + ")";
 }
 
 std::string Svg::radial(double cx, double cy, double r, const std::vector<Stop>& stops) {
   std::string id = "g" + std::to_string(nextId_++);
-  defs_ += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(cx) + "\" cy=\"" +
-           num(cy) + "\" r=\"" + num(r) + "\">" + stopsText(stops) + "</radialGradient>\n";
+  defs_ += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) +
+           "\" r=\"" + num(r) + "\">" + stopsText(stops) + "</radialGradient>\n";
   return "url(#" + id + ")";
 }
 
@@ -65,8 +64,8 @@ void Svg::close() {
 }
 
 std::string Svg::text() const {
-  std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(width_) + "\" height=\"" +
-                    num(height_) + "\" viewBox=\"0 0 " + num(width_) + " " + num(height_) + "\">\n";
+  std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(width_) + "\" height=\"" + num(height_) +
+                    "\" viewBox=\"0 0 " + num(width_) + " " + num(height_) + "\">\n";
   if (!defs_.empty()) out += "<defs>\n" + defs_ + "</defs>\n";
   out += body_;
   for (int i = 0; i < depth_; ++i) out += "</g>\n";
@@ -84,7 +83,8 @@ std::string ellipse(double cx, double cy, double rx, double ry, const std::strin
 }
 
 std::string rect(double x, double y, double w, double h, double rx, const std::string& style) {
-  std::string out = "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) + "\"";
+  std::string out =
+      "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) + "\"";
   if (rx > 0) out += " rx=\"" + num(rx) + "\"";
   return out + " " + style + "/>";
 }

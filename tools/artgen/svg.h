@@ -36,7 +36,10 @@ class Svg {
   std::string linear(double x1, double y1, double x2, double y2, const std::vector<Stop>& stops);
   std::string radial(double cx, double cy, double r, const std::vector<Stop>& stops);
 
-  void add(const std::string& element) { body_ += element; body_ += '\n'; }
+  void add(const std::string& element) {
+    body_ += element;
+    body_ += '\n';
+  }
   void open(const std::string& transform);  // <g transform="...">
   void close();
 

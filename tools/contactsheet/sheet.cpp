@@ -236,8 +236,8 @@ bool renderSheet(const SheetOptions& options, SheetReport& report, std::string& 
 
   Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888));
   if (!sheet) {
-    error = std::string("cannot make a sheet of ") + std::to_string(width) + "x" + std::to_string(height) +
-            ": " + SDL_GetError();
+    error = std::string("cannot make a sheet of ") + std::to_string(width) + "x" + std::to_string(height) + ": " +
+            SDL_GetError();
     return false;
   }
   SDL_FillRect(sheet.get(), nullptr, SDL_MapRGB(sheet->format, 0x3a, 0x3f, 0x4a));

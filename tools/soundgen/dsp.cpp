@@ -33,12 +33,8 @@ void Biquad::set(Kind kind, double hz, double q) {
   const double alpha = std::sin(w) / (2 * q);
   double b0 = 0, b1 = 0, b2 = 0;
   switch (kind) {
-    case Kind::Lowpass:
-      b0 = (1 - cw) / 2, b1 = 1 - cw, b2 = (1 - cw) / 2;
-      break;
-    case Kind::Highpass:
-      b0 = (1 + cw) / 2, b1 = -(1 + cw), b2 = (1 + cw) / 2;
-      break;
+    case Kind::Lowpass: b0 = (1 - cw) / 2, b1 = 1 - cw, b2 = (1 - cw) / 2; break;
+    case Kind::Highpass: b0 = (1 + cw) / 2, b1 = -(1 + cw), b2 = (1 + cw) / 2; break;
     case Kind::Bandpass:  // unity gain at the centre
       b0 = alpha, b1 = 0, b2 = -alpha;
       break;
@@ -111,7 +107,8 @@ void fadeEnds(Buffer& b, double inSeconds, double outSeconds) {
   const std::size_t n = b.size();
   const std::size_t in = std::min(n, static_cast<std::size_t>(inSeconds * kRate));
   const std::size_t out = std::min(n, static_cast<std::size_t>(outSeconds * kRate));
-  for (std::size_t i = 0; i < in; ++i) b[i] *= 0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / static_cast<double>(in));
+  for (std::size_t i = 0; i < in; ++i)
+    b[i] *= 0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / static_cast<double>(in));
   for (std::size_t i = 0; i < out; ++i) {
     b[n - 1 - i] *= 0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / static_cast<double>(out));
   }

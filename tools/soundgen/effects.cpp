@@ -43,7 +43,8 @@ Layers crunch(int grains, double spacing) {
   Layers all;
   for (int i = 0; i < grains; ++i) {
     const double centre = 900 + 350 * (i % 3) + 150 * (i % 2);
-    all.push_back(noise().bandpass(centre, 1.2).attack(0.001).decay(0.007).len(0.025).at(i * spacing).gain(6 * (1 - 0.05 * i)));
+    all.push_back(
+        noise().bandpass(centre, 1.2).attack(0.001).decay(0.007).len(0.025).at(i * spacing).gain(6 * (1 - 0.05 * i)));
   }
   return all;
 }
@@ -51,7 +52,8 @@ Layers crunch(int grains, double spacing) {
 // Bright crackles after a firework.
 Layers crackles(double at, std::initializer_list<double> offsets) {
   Layers all;
-  for (double t : offsets) all.push_back(noise().highpass(2500).attack(0.0005).decay(0.008).len(0.035).at(at + t).gain(0.9));
+  for (double t : offsets)
+    all.push_back(noise().highpass(2500).attack(0.0005).decay(0.008).len(0.035).at(at + t).gain(0.9));
   return all;
 }
 
@@ -104,7 +106,8 @@ std::vector<Clip> effects() {
       clip("cool", "praise: two quick rising bells", {arpeggio(bell, {"G5", "C6"}, 0, 0.08)}, kSmallRoom),
       clip("good", "brighter praise: three rising bells", {arpeggio(bell, {"G5", "C6", "E6"}, 0, 0.08)}, kSmallRoom),
       clip("greate", "biggest praise: four rising bells and a shimmer",
-           {arpeggio(bell, {"G5", "C6", "E6", "G6"}, 0, 0.07), chime("C7", 0.3, 0.6), whoosh(3000, 9000, 0.4, 0.05, 0.15)},
+           {arpeggio(bell, {"G5", "C6", "E6", "G6"}, 0, 0.07), chime("C7", 0.3, 0.6),
+            whoosh(3000, 9000, 0.4, 0.05, 0.15)},
            kRoom),
 
       // Special bubbles.
@@ -113,7 +116,8 @@ std::vector<Clip> effects() {
             noise().lowpass(1800, 150).attack(0.002).decay(0.15).len(0.6).gain(2.5),
             noise().highpass(3000).attack(0.0005).decay(0.015).len(0.05).gain(0.5)},
            kRoom),
-      clip("boom_bubbleball", "bubble ball: a tumble of six bubbly pops, each a little higher", {cascade(6, 500, 0.045, 1.09)}),
+      clip("boom_bubbleball", "bubble ball: a tumble of six bubbly pops, each a little higher",
+           {cascade(6, 500, 0.045, 1.09)}),
       clip("boom_clean", "clean ball: a bright swish over the board with a glassy ring",
            {whoosh(1500, 8000, 0.35), noise().highpass(6000).attack(0.05).release(0.2).len(0.4).gain(0.4),
             chime("E7", 0.1, 0.4), chime("A6", 0.15, 0.3)},
@@ -145,20 +149,23 @@ std::vector<Clip> effects() {
       clip("boom_ice", "ice: a sharp crack and glassy tinkles",
            {noise().highpass(3000).attack(0.0003).decay(0.006).len(0.03).gain(1.3),
             noise().highpass(2000).attack(0.0003).decay(0.008).len(0.03).at(0.035).gain(0.8),
-            noise().bandpass(5000, 2).attack(0.0005).decay(0.01).len(0.04).at(0.07).gain(2),
-            bell("E7", 0.02, 0.35), bell("A7", 0.06, 0.25), bell("D7", 0.1, 0.25)},
+            noise().bandpass(5000, 2).attack(0.0005).decay(0.01).len(0.04).at(0.07).gain(2), bell("E7", 0.02, 0.35),
+            bell("A7", 0.06, 0.25), bell("D7", 0.1, 0.25)},
            kSmallRoom),
       clip("boom_snow", "snow: a soft crunch of packed flakes",
            {crunch(10, 0.022), noise().lowpass(1500).attack(0.01).release(0.1).len(0.24).gain(0.4)}),
-      clip("boom_zengjia", "+3 shots: a rising three-note chime", {arpeggio(chime, {"C6", "E6", "G6"}, 0, 0.09)}, kSmallRoom),
-      clip("boom_jianshao", "-3 shots: a falling three-note chime", {arpeggio(chime, {"G5", "E5", "C5"}, 0, 0.11)}, kSmallRoom),
+      clip("boom_zengjia", "+3 shots: a rising three-note chime", {arpeggio(chime, {"C6", "E6", "G6"}, 0, 0.09)},
+           kSmallRoom),
+      clip("boom_jianshao", "-3 shots: a falling three-note chime", {arpeggio(chime, {"G5", "E5", "C5"}, 0, 0.11)},
+           kSmallRoom),
 
       // Goals and catching.
       clip("savedog", "puppy freed: two happy yips and a sparkle",
            {bark("E5"), bark("A5", 0.16), arpeggio(bell, {"E6", "G6", "C7"}, 0.3, 0.07, 0.6)}, kSmallRoom),
       clip("dropMonster", "monster core drops: a wobbly bloop sliding down to a plop",
            {sine(520).to(130).vibrato(9, 1.2).attack(0.005).decay(0.35).len(0.7),
-            triangle(260).to(65).vibrato(9, 1.2).attack(0.005).decay(0.25).len(0.6).gain(0.3), bloop(300, 500, 0.1, 0.65, 0.6)},
+            triangle(260).to(65).vibrato(9, 1.2).attack(0.005).decay(0.25).len(0.6).gain(0.3),
+            bloop(300, 500, 0.1, 0.65, 0.6)},
            kSmallRoom),
       clip("collider_pen", "catch in the pot: a splashy plop",
            {bloop(250, 600, 0.12), noise().lowpass(3000, 800).attack(0.002).decay(0.04).len(0.15).at(0.01).gain(1.5),
@@ -177,7 +184,15 @@ std::vector<Clip> effects() {
            kRoom),
       clip("timeover", "time up: a soft two-tone horn falling",
            {square(392).width(0.35).lowpass(1400).vibrato(6, 0.08).attack(0.01).release(0.05).len(0.28).gain(0.5),
-            square(294).width(0.35).lowpass(1200, 600).vibrato(6, 0.08).attack(0.01).release(0.15).len(0.45).at(0.3).gain(0.5)},
+            square(294)
+                .width(0.35)
+                .lowpass(1200, 600)
+                .vibrato(6, 0.08)
+                .attack(0.01)
+                .release(0.15)
+                .len(0.45)
+                .at(0.3)
+                .gain(0.5)},
            kRoom),
       clip("daojishi", "countdown tick: a bright woodblock tock",
            {woodClick(1500), sine(3000).attack(0.0005).decay(0.004).len(0.02).gain(0.2)}),
@@ -226,28 +241,55 @@ std::vector<Clip> effects() {
             noise().bandpass(3300, 2.5).attack(0.015).release(0.04).len(0.08).at(0.34).gain(2.5)}),
       clip("clip_5hit", "five-combo power: a charging rise ending on a bright chord",
            {sine(200).to(1200, 0.5).tremolo(10, 0.5).attack(0.02).release(0.05).len(0.55).gain(0.5),
-            square(200).to(1200, 0.5).width(0.3).lowpass(2000).tremolo(10, 0.5).attack(0.02).release(0.05).len(0.55).gain(0.15),
+            square(200)
+                .to(1200, 0.5)
+                .width(0.3)
+                .lowpass(2000)
+                .tremolo(10, 0.5)
+                .attack(0.02)
+                .release(0.05)
+                .len(0.55)
+                .gain(0.15),
             chime("C7", 0.5, 0.6), chime("G6", 0.5, 0.5), chime("E6", 0.5, 0.4)},
            kRoom),
 
       // The monster's moods.
       clip("Impatient", "monster grumbles: a low rumbly mutter in two breaths",
            {saw(100).to(85).vibrato(5, 0.8).tremolo(11, 0.6).lowpass(700).attack(0.05).release(0.1).len(0.35).gain(0.8),
-            saw(110).to(80).vibrato(5, 0.8).tremolo(11, 0.6).lowpass(700).attack(0.05).release(0.15).len(0.4).at(0.38).gain(0.8)}),
+            saw(110)
+                .to(80)
+                .vibrato(5, 0.8)
+                .tremolo(11, 0.6)
+                .lowpass(700)
+                .attack(0.05)
+                .release(0.15)
+                .len(0.4)
+                .at(0.38)
+                .gain(0.8)}),
       clip("Laugh", "monster laughs: a bubbly 'ho-ho-ho-ho'",
-           {arpeggio([](Pitch p, double at, double vel) -> Layers {
-                       return {saw(p.hz).to(p.hz * 0.85).bandpass(700, 1.5).attack(0.01).decay(0.06).len(0.14).at(at).drive(1.2).gain(3 * vel),
-                               sine(p.hz).to(p.hz * 0.85).attack(0.01).decay(0.06).len(0.14).at(at).gain(0.5 * vel)};
-                     },
-                     {210.0, 195.0, 180.0, 165.0}, 0, 0.16)},
+           {arpeggio(
+               [](Pitch p, double at, double vel) -> Layers {
+                 return {saw(p.hz)
+                             .to(p.hz * 0.85)
+                             .bandpass(700, 1.5)
+                             .attack(0.01)
+                             .decay(0.06)
+                             .len(0.14)
+                             .at(at)
+                             .drive(1.2)
+                             .gain(3 * vel),
+                         sine(p.hz).to(p.hz * 0.85).attack(0.01).decay(0.06).len(0.14).at(at).gain(0.5 * vel)};
+               },
+               {210.0, 195.0, 180.0, 165.0}, 0, 0.16)},
            kSmallRoom),
       clip("Tongue", "monster blows a raspberry: a floppy 'blblbl'",
            {saw(130).tremolo(28, 0.95).lowpass(1400).attack(0.02).release(0.1).len(0.55).gain(0.8),
             noise().bandpass(900, 1).tremolo(28, 0.9).attack(0.02).release(0.1).len(0.55).gain(1.5)}),
-      clip("Death", "monster fizzles out: a deflating wobble sinking away, then a soft plop",
-           {sine(420).to(70).vibrato(6, 1.5).attack(0.01).release(0.3).len(1.1).gain(0.7),
-            noise().bandpass(2000, 1, 300).attack(0.05).release(0.5).len(1).gain(0.6), bloop(200, 380, 0.12, 1.05, 0.5)},
-           kSmallRoom),
+      clip(
+          "Death", "monster fizzles out: a deflating wobble sinking away, then a soft plop",
+          {sine(420).to(70).vibrato(6, 1.5).attack(0.01).release(0.3).len(1.1).gain(0.7),
+           noise().bandpass(2000, 1, 300).attack(0.05).release(0.5).len(1).gain(0.6), bloop(200, 380, 0.12, 1.05, 0.5)},
+          kSmallRoom),
   };
 }
 

@@ -28,10 +28,19 @@ Layers marimba(Pitch p, double at, double vel) {
   const double tau = std::clamp(0.42 * std::sqrt(262.0 / hz), 0.08, 0.7);
   Layers l{
       sine(hz).attack(0.0015).decay(tau).len(std::min(5 * tau, 2.5)).at(at).gain(vel),
-      noise().bandpass(std::min(hz * 3, 8000.0), 1.2).steep().attack(0.0005).decay(0.003).len(0.015).at(at).gain(0.9 * vel),
+      noise()
+          .bandpass(std::min(hz * 3, 8000.0), 1.2)
+          .steep()
+          .attack(0.0005)
+          .decay(0.003)
+          .len(0.015)
+          .at(at)
+          .gain(0.9 * vel),
   };
-  if (hz * 3.93 < kTop) l.push_back(sine(hz * 3.93).attack(0.001).decay(tau * 0.18).len(tau * 1.2).at(at).gain(0.22 * vel));
-  if (hz * 9.7 < kTop) l.push_back(sine(hz * 9.7).attack(0.0008).decay(tau * 0.06).len(tau * 0.5).at(at).gain(0.06 * vel));
+  if (hz * 3.93 < kTop)
+    l.push_back(sine(hz * 3.93).attack(0.001).decay(tau * 0.18).len(tau * 1.2).at(at).gain(0.22 * vel));
+  if (hz * 9.7 < kTop)
+    l.push_back(sine(hz * 9.7).attack(0.0008).decay(tau * 0.06).len(tau * 0.5).at(at).gain(0.06 * vel));
   return l;
 }
 
@@ -81,21 +90,40 @@ Layers woodClick(Pitch p, double at, double vel) {
   return {
       sine(hz).attack(0.0005).decay(0.018).len(0.07).at(at).gain(vel),
       sine(hz * 2.7).attack(0.0005).decay(0.006).len(0.03).at(at).gain(0.35 * vel),
-      noise().bandpass(std::min(hz * 3.2, 12000.0), 2.5).steep().attack(0.0003).decay(0.003).len(0.012).at(at).gain(2.5 * vel),
+      noise()
+          .bandpass(std::min(hz * 3.2, 12000.0), 2.5)
+          .steep()
+          .attack(0.0003)
+          .decay(0.003)
+          .len(0.012)
+          .at(at)
+          .gain(2.5 * vel),
   };
 }
 
 Layers bloop(double fromHz, double toHz, double seconds, double at, double vel) {
   return {
       sine(fromHz).to(toHz, seconds * 0.7).attack(0.002).decay(seconds * 0.35).len(seconds).at(at).gain(vel),
-      sine(fromHz * 2).to(toHz * 2, seconds * 0.7).attack(0.001).decay(seconds * 0.12).len(seconds * 0.6).at(at).gain(0.15 * vel),
+      sine(fromHz * 2)
+          .to(toHz * 2, seconds * 0.7)
+          .attack(0.001)
+          .decay(seconds * 0.12)
+          .len(seconds * 0.6)
+          .at(at)
+          .gain(0.15 * vel),
       noise().bandpass(4000, 1).steep().attack(0.0005).decay(0.002).len(0.008).at(at).gain(0.6 * vel),
   };
 }
 
 Layers whoosh(double fromHz, double toHz, double seconds, double at, double vel) {
   // Band noise is far quieter than a tone of the same gain; the factor evens them out.
-  return {noise().bandpass(fromHz, 1.4, toHz).attack(seconds * 0.45).release(seconds * 0.5).len(seconds).at(at).gain(5 * vel)};
+  return {noise()
+              .bandpass(fromHz, 1.4, toHz)
+              .attack(seconds * 0.45)
+              .release(seconds * 0.5)
+              .len(seconds)
+              .at(at)
+              .gain(5 * vel)};
 }
 
 Layers bark(Pitch p, double at, double vel) {

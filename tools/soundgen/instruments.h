@@ -12,8 +12,8 @@ namespace soundgen {
 using Instrument = Layers (*)(Pitch, double at, double vel);
 
 Layers marimba(Pitch p, double at = 0, double vel = 1);
-Layers bell(Pitch p, double at = 0, double vel = 1);    // glockenspiel-like, short ring
-Layers chime(Pitch p, double at = 0, double vel = 1);   // the same with a long ring
+Layers bell(Pitch p, double at = 0, double vel = 1);   // glockenspiel-like, short ring
+Layers chime(Pitch p, double at = 0, double vel = 1);  // the same with a long ring
 Layers pad(Pitch p, double at, double seconds, double vel = 1);
 Layers bass(Pitch p, double at, double seconds, double vel = 1);
 Layers shaker(double at = 0, double vel = 1);
@@ -27,7 +27,7 @@ Layers whoosh(double fromHz, double toHz, double seconds, double at = 0, double 
 Layers bark(Pitch p, double at = 0, double vel = 1);
 
 // Notes one after another, `spacing` seconds apart, each a little louder or softer by `growth`.
-Layers arpeggio(Instrument play, std::initializer_list<Pitch> notes, double at, double spacing,
-                double vel = 1, double growth = 1);
+Layers arpeggio(Instrument play, std::initializer_list<Pitch> notes, double at, double spacing, double vel = 1,
+                double growth = 1);
 
 }  // namespace soundgen

@@ -31,19 +31,15 @@ double wrap(double x) { return x - std::floor(x); }
 
 double oscillator(const Layer& l, double phase, double dt) {
   switch (l.wave) {
-    case Wave::Sine:
-      return std::sin(2 * kPi * phase);
-    case Wave::Triangle:
-      return 1 - 4 * std::abs(phase - 0.5);
-    case Wave::Saw:
-      return 2 * phase - 1 - blep(phase, dt);
+    case Wave::Sine: return std::sin(2 * kPi * phase);
+    case Wave::Triangle: return 1 - 4 * std::abs(phase - 0.5);
+    case Wave::Saw: return 2 * phase - 1 - blep(phase, dt);
     case Wave::Square: {
       double v = phase < l.pulseWidth ? 1 : -1;
       v += blep(phase, dt) - blep(wrap(phase + 1 - l.pulseWidth), dt);
       return v;
     }
-    case Wave::Noise:
-      return 0;
+    case Wave::Noise: return 0;
   }
   return 0;
 }
@@ -66,12 +62,9 @@ double envelope(const Layer& l, double t) {
 
 Biquad::Kind kindOf(Filter f) {
   switch (f) {
-    case Filter::Highpass:
-      return Biquad::Kind::Highpass;
-    case Filter::Bandpass:
-      return Biquad::Kind::Bandpass;
-    default:
-      return Biquad::Kind::Lowpass;
+    case Filter::Highpass: return Biquad::Kind::Highpass;
+    case Filter::Bandpass: return Biquad::Kind::Bandpass;
+    default: return Biquad::Kind::Lowpass;
   }
 }
 
@@ -83,18 +76,42 @@ Layer square(double hz) { return withWave(Wave::Square, hz); }
 Layer saw(double hz) { return withWave(Wave::Saw, hz); }
 Layer noise() { return withWave(Wave::Noise, 0); }
 
-Layer Layer::at(double seconds) const { Layer l = *this; l.start = seconds; return l; }
-Layer Layer::len(double seconds) const { Layer l = *this; l.length = seconds; return l; }
+Layer Layer::at(double seconds) const {
+  Layer l = *this;
+  l.start = seconds;
+  return l;
+}
+Layer Layer::len(double seconds) const {
+  Layer l = *this;
+  l.length = seconds;
+  return l;
+}
 Layer Layer::to(double targetHz, double overSeconds) const {
   Layer l = *this;
   l.endHz = targetHz;
   l.sweepS = overSeconds;
   return l;
 }
-Layer Layer::attack(double seconds) const { Layer l = *this; l.attackS = seconds; return l; }
-Layer Layer::decay(double timeConstant) const { Layer l = *this; l.decayS = timeConstant; return l; }
-Layer Layer::release(double seconds) const { Layer l = *this; l.releaseS = seconds; return l; }
-Layer Layer::gain(double g) const { Layer l = *this; l.level = g; return l; }
+Layer Layer::attack(double seconds) const {
+  Layer l = *this;
+  l.attackS = seconds;
+  return l;
+}
+Layer Layer::decay(double timeConstant) const {
+  Layer l = *this;
+  l.decayS = timeConstant;
+  return l;
+}
+Layer Layer::release(double seconds) const {
+  Layer l = *this;
+  l.releaseS = seconds;
+  return l;
+}
+Layer Layer::gain(double g) const {
+  Layer l = *this;
+  l.level = g;
+  return l;
+}
 Layer Layer::vibrato(double rate, double semitones) const {
   Layer l = *this;
   l.vibRate = rate;
@@ -114,8 +131,16 @@ Layer Layer::fm(double ratio, double index, double decaySeconds) const {
   l.fmDecayS = decaySeconds;
   return l;
 }
-Layer Layer::drive(double amount) const { Layer l = *this; l.driveAmt = amount; return l; }
-Layer Layer::width(double pulse) const { Layer l = *this; l.pulseWidth = pulse; return l; }
+Layer Layer::drive(double amount) const {
+  Layer l = *this;
+  l.driveAmt = amount;
+  return l;
+}
+Layer Layer::width(double pulse) const {
+  Layer l = *this;
+  l.pulseWidth = pulse;
+  return l;
+}
 Layer Layer::lowpass(double hz, double endHz, double q) const {
   Layer l = *this;
   l.filter = Filter::Lowpass, l.cutoff = hz, l.cutoffEnd = endHz, l.q = q;
@@ -132,7 +157,11 @@ Layer Layer::bandpass(double hz, double q, double endHz) const {
   return l;
 }
 
-Layer Layer::steep() const { Layer l = *this; l.steepFilter = true; return l; }
+Layer Layer::steep() const {
+  Layer l = *this;
+  l.steepFilter = true;
+  return l;
+}
 
 Layers join(std::initializer_list<Part> parts) {
   Layers all;

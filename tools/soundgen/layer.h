@@ -17,23 +17,23 @@ enum class Filter { None, Lowpass, Highpass, Bandpass };
 
 struct Layer {
   Wave wave = Wave::Sine;
-  double start = 0;        // seconds into the clip
-  double length = 0.1;     // seconds, release included
-  double hz = 440;         // pitch at the start (ignored by noise)
-  double endHz = 0;        // pitch the sweep ends on; 0 keeps the pitch
-  double sweepS = 0;       // sweep time; 0 sweeps over the whole length
-  double attackS = 0.002;  // raised-cosine rise
-  double decayS = 0;       // exponential decay time constant; 0 holds until the release
-  double releaseS = 0.006; // raised-cosine fall at the end of the length
+  double start = 0;         // seconds into the clip
+  double length = 0.1;      // seconds, release included
+  double hz = 440;          // pitch at the start (ignored by noise)
+  double endHz = 0;         // pitch the sweep ends on; 0 keeps the pitch
+  double sweepS = 0;        // sweep time; 0 sweeps over the whole length
+  double attackS = 0.002;   // raised-cosine rise
+  double decayS = 0;        // exponential decay time constant; 0 holds until the release
+  double releaseS = 0.006;  // raised-cosine fall at the end of the length
   double level = 1;
-  double vibRate = 0, vibSemis = 0;      // pitch wobble
-  double tremRate = 0, tremDepth = 0;    // loudness wobble
+  double vibRate = 0, vibSemis = 0;               // pitch wobble
+  double tremRate = 0, tremDepth = 0;             // loudness wobble
   double fmRatio = 0, fmIndex = 0, fmDecayS = 0;  // sine modulator for bells and metal
-  double driveAmt = 0;                   // tanh saturation after the envelope
-  double pulseWidth = 0.5;               // square only
+  double driveAmt = 0;                            // tanh saturation after the envelope
+  double pulseWidth = 0.5;                        // square only
   Filter filter = Filter::None;
   double cutoff = 1000, cutoffEnd = 0, q = 0.707;
-  bool steepFilter = false;              // the filter twice over: twice the slope
+  bool steepFilter = false;  // the filter twice over: twice the slope
 
   Layer at(double seconds) const;
   Layer len(double seconds) const;
@@ -64,7 +64,7 @@ using Layers = std::vector<Layer>;
 // A piece of a recipe: one layer or a group made by a helper; lets a recipe list both.
 struct Part {
   Layers layers;
-  Part(const Layer& layer) : layers{layer} {}  // NOLINT: implicit on purpose
+  Part(const Layer& layer) : layers{layer} {}       // NOLINT: implicit on purpose
   Part(Layers group) : layers(std::move(group)) {}  // NOLINT
 };
 

@@ -13,18 +13,12 @@ namespace {
 
 Layers play(Voice voice, double hz, double at, double seconds, double vel) {
   switch (voice) {
-    case Voice::Marimba:
-      return marimba(hz, at, vel);
-    case Voice::Bell:
-      return chime(hz, at, vel);
-    case Voice::Pad:
-      return pad(hz, at, seconds, vel);
-    case Voice::Bass:
-      return bass(hz, at, seconds, vel);
-    case Voice::Shaker:
-      return shaker(at, vel);
-    case Voice::Kick:
-      return kick(at, vel);
+    case Voice::Marimba: return marimba(hz, at, vel);
+    case Voice::Bell: return chime(hz, at, vel);
+    case Voice::Pad: return pad(hz, at, seconds, vel);
+    case Voice::Bass: return bass(hz, at, seconds, vel);
+    case Voice::Shaker: return shaker(at, vel);
+    case Voice::Kick: return kick(at, vel);
   }
   return {};
 }

@@ -9,8 +9,8 @@
 namespace soundgen {
 
 struct Event {
-  int step = 0;    // first step
-  int steps = 1;   // steps it lasts, holds included
+  int step = 0;            // first step
+  int steps = 1;           // steps it lasts, holds included
   std::vector<double> hz;  // empty for drum hits
   double vel = 1;
 };

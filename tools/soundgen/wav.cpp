@@ -24,9 +24,8 @@ void put32(std::string& s, std::uint32_t v) {
 
 std::vector<std::int16_t> toPcm16(const Buffer& samples) {
   std::vector<std::int16_t> pcm(samples.size());
-  std::transform(samples.begin(), samples.end(), pcm.begin(), [](double v) {
-    return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
-  });
+  std::transform(samples.begin(), samples.end(), pcm.begin(),
+                 [](double v) { return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0)); });
   return pcm;
 }
 

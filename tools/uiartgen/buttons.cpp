@@ -36,8 +36,7 @@ Svg offButton(double side, Glyph g) {
 // A long button with an empty face for its label, optionally an icon at the left.
 enum class PillIcon { None, Coin, Socket };
 
-void addPill(Catalogue& c, const std::string& name, double w, double h, const Colour& base,
-             PillIcon icon) {
+void addPill(Catalogue& c, const std::string& name, double w, double h, const Colour& base, PillIcon icon) {
   Svg s(w + 16, h + 22);
   pillButton(s, 8, 6, w, h, base);
   std::vector<Place> places;

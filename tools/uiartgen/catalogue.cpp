@@ -34,8 +34,7 @@ void Catalogue::writePlaces(const std::string& file, const std::string& header) 
   for (const Picture& p : pictures_) {
     out << p.name << " " << num(p.svg.width()) << "x" << num(p.svg.height());
     for (const Place& pl : p.places) {
-      out << " " << pl.name << "@" << num(pl.x) << "," << num(pl.y) << "," << num(pl.w) << ","
-          << num(pl.h);
+      out << " " << pl.name << "@" << num(pl.x) << "," << num(pl.y) << "," << num(pl.w) << "," << num(pl.h);
     }
     out << "\n";
   }

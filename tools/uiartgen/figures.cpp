@@ -66,15 +66,15 @@ void pupHead(Svg& s, double cx, double cy, double r, const PupFace& f) {
   for (int side : {-1, 1}) {
     const double ax = side * 0.76 * r, ay = -0.5 * r;
     const double swing = -side * (-12 + f.earLift * 70);
-    const std::vector<Pt> ear = {{ax - side * 0.2 * r, ay - 0.14 * r}, {ax + side * 0.34 * r, ay + 0.02 * r},
+    const std::vector<Pt> ear = {{ax - side * 0.2 * r, ay - 0.14 * r},  {ax + side * 0.34 * r, ay + 0.02 * r},
                                  {ax + side * 0.52 * r, ay + 0.62 * r}, {ax + side * 0.3 * r, ay + 1.02 * r},
                                  {ax - side * 0.02 * r, ay + 0.84 * r}, {ax - side * 0.12 * r, ay + 0.32 * r}};
     s.open(rotate(swing, ax, ay));
     s.path(smoothClosed(ear), filled(kEar.str(), kEar.darker(0.45), w));
     s.close();
   }
-  const std::string furG = s.radialUser({{0, kFur.lighter(0.35)}, {0.5, kFur}, {1, kFur.darker(0.18)}},
-                                        -0.32 * r, -0.42 * r, 1.5 * r);
+  const std::string furG =
+      s.radialUser({{0, kFur.lighter(0.35)}, {0.5, kFur}, {1, kFur.darker(0.18)}}, -0.32 * r, -0.42 * r, 1.5 * r);
   std::vector<Pt> skull;
   for (int i = 0; i < 12; ++i) {
     const double a = rad(i * 30);
@@ -118,8 +118,9 @@ void pupHead(Svg& s, double cx, double cy, double r, const PupFace& f) {
              line(kInk, w * 0.9));
       break;
   }
-  s.path("M" + P(-0.15 * r, 0.2 * r) + " Q" + P(0, 0.12 * r) + " " + P(0.15 * r, 0.2 * r) + " Q" + P(0.1 * r, 0.36 * r) +
-             " " + P(0, 0.38 * r) + " Q" + P(-0.1 * r, 0.36 * r) + " " + P(-0.15 * r, 0.2 * r) + " Z",
+  s.path("M" + P(-0.15 * r, 0.2 * r) + " Q" + P(0, 0.12 * r) + " " + P(0.15 * r, 0.2 * r) + " Q" +
+             P(0.1 * r, 0.36 * r) + " " + P(0, 0.38 * r) + " Q" + P(-0.1 * r, 0.36 * r) + " " + P(-0.15 * r, 0.2 * r) +
+             " Z",
          fill(kInk));
   s.ellipse(-0.04 * r, 0.2 * r, 0.05 * r, 0.025 * r, fill(kWhite, 0.8));
   s.close();
@@ -135,8 +136,8 @@ void pupSitting(Svg& s, const PupFace& face, bool wave) {
   s.circle(tx + 34, ty - 44, 7.5, filled(kCream.str(), kFurDark, w));
   s.close();
   const std::string bodyG = s.radialUser({{0, kFur.lighter(0.3)}, {0.55, kFur}, {1, kFur.darker(0.2)}}, 100, 140, 95);
-  const std::vector<Pt> body = {{120, 128}, {150, 134}, {166, 168}, {164, 204}, {142, 220}, {120, 222},
-                                {98, 220},  {76, 204},  {74, 168},  {90, 134}};
+  const std::vector<Pt> body = {{120, 128}, {150, 134}, {166, 168}, {164, 204}, {142, 220},
+                                {120, 222}, {98, 220},  {76, 204},  {74, 168},  {90, 134}};
   s.path(smoothClosed(body), filled(bodyG, kFurDark, w));
   s.ellipse(120, 184, 26, 30, fill(kCream));
   for (int side : {-1, 1}) {
@@ -166,15 +167,23 @@ void owl(Svg& s, double cx, double cy, double size, const OwlPose& p) {
   for (int side : {-1, 1}) {
     s.open(rotate(-side * p.wing, side * 26, -6));
     PathData wing;
-    wing.M(side * 24, -14).Q(side * 58, -4, side * 52, 26).Q(side * 44, 36, side * 28, 30).Q(side * 20, 8, side * 24, -14).Z();
+    wing.M(side * 24, -14)
+        .Q(side * 58, -4, side * 52, 26)
+        .Q(side * 44, 36, side * 28, 30)
+        .Q(side * 20, 8, side * 24, -14)
+        .Z();
     s.path(wing, filled(body.darker(0.12).str(), rim, 3));
     s.path("M" + P(side * 30, 6) + " Q" + P(side * 42, 12) + " " + P(side * 44, 24), line(rim, 2, 0.6));
     s.close();
   }
   const std::string g = s.radialUser({{0, body.lighter(0.3)}, {1, body.darker(0.15)}}, -10, -16, 50);
   PathData egg;
-  egg.M(0, -36).C(26, -36, 34, -8, 32, 14).C(30, 34, 16, 42, 0, 42).C(-16, 42, -30, 34, -32, 14)
-      .C(-34, -8, -26, -36, 0, -36).Z();
+  egg.M(0, -36)
+      .C(26, -36, 34, -8, 32, 14)
+      .C(30, 34, 16, 42, 0, 42)
+      .C(-16, 42, -30, 34, -32, 14)
+      .C(-34, -8, -26, -36, 0, -36)
+      .Z();
   s.path(egg, filled(g, rim, 3));
   s.ellipse(0, 18, 20, 22, fill(belly));
   for (int i = 0; i < 3; ++i) {

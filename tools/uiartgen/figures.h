@@ -11,7 +11,7 @@ enum class PupMouth { Smile, Open, Frown, Tongue };
 struct PupFace {
   PupEyes eyes = PupEyes::Open;
   PupMouth mouth = PupMouth::Smile;
-  double tilt = 0;      // degrees
+  double tilt = 0;  // degrees
   double earLift = 0.25;
   double lookX = 0, lookY = 0;
 };

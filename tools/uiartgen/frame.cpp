@@ -6,8 +6,8 @@
 namespace uiartgen {
 
 namespace {
-constexpr double kSide = 24;      // room for the shadow and the ribbon tails
-constexpr double kTop = 46;       // room for the ribbon above the body
+constexpr double kSide = 24;  // room for the shadow and the ribbon tails
+constexpr double kTop = 46;   // room for the ribbon above the body
 constexpr double kBottom = 30;
 constexpr double kRibbonH = 84;
 }  // namespace

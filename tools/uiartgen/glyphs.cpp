@@ -12,8 +12,8 @@ struct Part {
 };
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kEdge = 7;     // dark edge on each side, in glyph units
-constexpr double kCorner = 6;   // rounding of filled shapes
+constexpr double kEdge = 7;    // dark edge on each side, in glyph units
+constexpr double kCorner = 6;  // rounding of filled shapes
 
 std::string circlePath(double cx, double cy, double r) {
   PathData d;
@@ -31,8 +31,7 @@ std::string arcPath(double cx, double cy, double r, double fromDeg, double toDeg
 }
 
 // An arc with an arrowhead at its end; angles in degrees, growing clockwise on screen.
-std::vector<Part> arcArrow(double cx, double cy, double r, double fromDeg, double toDeg,
-                           double width) {
+std::vector<Part> arcArrow(double cx, double cy, double r, double fromDeg, double toDeg, double width) {
   const double a1 = toDeg * kPi / 180;
   const double dir = toDeg > fromDeg ? 1 : -1;
   const double tx = -std::sin(a1) * dir, ty = std::cos(a1) * dir;  // tangent at the end
@@ -71,33 +70,32 @@ std::string starPath(double cx, double cy, double ro, double ri) {
 
 std::vector<Part> parts(Glyph g) {
   switch (g) {
-    case Glyph::Play:
-      return {{"M -20 -30 L 32 0 L -20 30 Z", 0}};
-    case Glyph::Pause:
-      return {{"M -14 -26 L -14 26", 18}, {"M 14 -26 L 14 26", 18}};
+    case Glyph::Play: return {{"M -20 -30 L 32 0 L -20 30 Z", 0}};
+    case Glyph::Pause: return {{"M -14 -26 L -14 26", 18}, {"M 14 -26 L 14 26", 18}};
     case Glyph::Home:
       return {{"M -36 -2 L 0 -34 L 36 -2 L 25 -2 L 25 32 L 8 32 L 8 12 L -8 12 L -8 32 L -25 32 L -25 -2 Z", 0}};
-    case Glyph::Retry:
-      return arcArrow(0, 2, 25, -60, 215, 12);
-    case Glyph::Close:
-      return {{"M -22 -22 L 22 22", 16}, {"M 22 -22 L -22 22", 16}};
-    case Glyph::Check:
-      return {{"M -28 2 L -8 22 L 28 -22", 16}};
+    case Glyph::Retry: return arcArrow(0, 2, 25, -60, 215, 12);
+    case Glyph::Close: return {{"M -22 -22 L 22 22", 16}, {"M 22 -22 L -22 22", 16}};
+    case Glyph::Check: return {{"M -28 2 L -8 22 L 28 -22", 16}};
     case Glyph::Music: {
       PathData beam;
       beam.M(-12, -30).L(28, -38).L(28, -26).L(-12, -18).Z();
-      return {{"M -12 -24 L -12 22", 8}, {"M 28 -32 L 28 14", 8}, {beam.str(), 0},
+      return {{"M -12 -24 L -12 22", 8},
+              {"M 28 -32 L 28 14", 8},
+              {beam.str(), 0},
               {"M -32 24 A 14 10 -20 1 0 -4 16 A 14 10 -20 1 0 -32 24 Z", 0},
               {"M 8 16 A 14 10 -20 1 0 36 8 A 14 10 -20 1 0 8 16 Z", 0}};
     }
     case Glyph::Sound:
       return {{"M -34 -12 L -18 -12 L 0 -30 L 0 30 L -18 12 L -34 12 Z", 0},
-              {arcPath(2, 0, 16, -45, 45), 8}, {arcPath(2, 0, 30, -45, 45), 8}};
-    case Glyph::Slash:
-      return {{"M -32 -32 L 32 32", 12}};
+              {arcPath(2, 0, 16, -45, 45), 8},
+              {arcPath(2, 0, 30, -45, 45), 8}};
+    case Glyph::Slash: return {{"M -32 -32 L 32 32", 12}};
     case Glyph::Share:
-      return {{"M -18 0 L 18 -20 M -18 0 L 18 20", 8}, {circlePath(-20, 0, 11), 0},
-              {circlePath(20, -22, 11), 0}, {circlePath(20, 22, 11), 0}};
+      return {{"M -18 0 L 18 -20 M -18 0 L 18 20", 8},
+              {circlePath(-20, 0, 11), 0},
+              {circlePath(20, -22, 11), 0},
+              {circlePath(20, 22, 11), 0}};
     case Glyph::Gear: {
       std::vector<Part> p{{circlePath(0, 0, 19), 13}};
       for (int i = 0; i < 8; ++i) {
@@ -113,31 +111,25 @@ std::vector<Part> parts(Glyph g) {
       for (const Part& q : arcArrow(0, 0, 26, 10, 140, 10)) p.push_back(q);
       return p;
     }
-    case Glyph::Plus:
-      return {{"M 0 -26 L 0 26", 16}, {"M -26 0 L 26 0", 16}};
+    case Glyph::Plus: return {{"M 0 -26 L 0 26", 16}, {"M -26 0 L 26 0", 16}};
     case Glyph::List:
       return {{circlePath(-26, -20, 6), 0}, {circlePath(-26, 0, 6), 0}, {circlePath(-26, 20, 6), 0},
-              {"M -10 -20 L 30 -20", 10}, {"M -10 0 L 30 0", 10}, {"M -10 20 L 30 20", 10}};
-    case Glyph::Next:
-      return {{"M -24 -24 L 0 0 L -24 24", 12}, {"M 6 -24 L 30 0 L 6 24", 12}};
-    case Glyph::Back:
-      return {{"M 28 0 L -16 0", 14}, {arrowHead(-32, 0, 180, 30), 0}};
+              {"M -10 -20 L 30 -20", 10},   {"M -10 0 L 30 0", 10},     {"M -10 20 L 30 20", 10}};
+    case Glyph::Next: return {{"M -24 -24 L 0 0 L -24 24", 12}, {"M 6 -24 L 30 0 L 6 24", 12}};
+    case Glyph::Back: return {{"M 28 0 L -16 0", 14}, {arrowHead(-32, 0, 180, 30), 0}};
     case Glyph::Question:
       return {{"M -16 -14 C -16 -40 20 -40 20 -18 C 20 -4 2 -2 2 14", 13}, {circlePath(2, 31, 8), 0}};
     case Glyph::Heart:
       return {{"M 0 32 C -50 0 -34 -36 -12 -32 C -4 -30 0 -22 0 -18 C 0 -22 4 -30 12 -32 C 34 -36 50 0 0 32 Z", 0}};
-    case Glyph::Star:
-      return {{starPath(0, 2, 36, 16), 0}};
-    case Glyph::Film:
-      return {{"M -30 -20 L 14 -20 L 14 20 L -30 20 Z", 0}, {"M 18 -4 L 34 -16 L 34 16 L 18 4 Z", 0}};
+    case Glyph::Star: return {{starPath(0, 2, 36, 16), 0}};
+    case Glyph::Film: return {{"M -30 -20 L 14 -20 L 14 20 L -30 20 Z", 0}, {"M 18 -4 L 34 -16 L 34 16 L 18 4 Z", 0}};
   }
   return {};
 }
 
 }  // namespace
 
-void glyph(Svg& s, Glyph g, double cx, double cy, double size, const Colour& face,
-           const Colour& edgeColour) {
+void glyph(Svg& s, Glyph g, double cx, double cy, double size, const Colour& face, const Colour& edgeColour) {
   const std::vector<Part> ps = parts(g);
   s.open(translate(cx, cy) + " " + scale(size / 100.0));
   for (const Part& p : ps) {  // edge pass under everything, so parts join cleanly

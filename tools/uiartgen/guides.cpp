@@ -67,9 +67,7 @@ struct Scene {
              line(pal::white, 5, 0.8));
     }
   }
-  void ceiling(double y, double w) {
-    s.rect(16, y - 8, w - 32, 12, 6, filled("#8D6E55", Colour::hex("#5A4030"), 3));
-  }
+  void ceiling(double y, double w) { s.rect(16, y - 8, w - 32, 12, 6, filled("#8D6E55", Colour::hex("#5A4030"), 3)); }
   void cannon(double x, double y, double size, int shot) {
     art("cannon", x, y, size / 2 * 70 / 72);
     art("shoot_pao", x, y, size / 2 * 70 / 72);
@@ -222,8 +220,9 @@ std::vector<Guide> guides() {
       {9, false,  // the booster bar
        [](Scene& g, double w, double h) {
          const double y = h / 2 + 10;
-         g.s.rect(w / 2 - 170, y - 10, 340, 100, 44, filled(g.s.linear({{0, Colour::hex("#C98B52")}, {1, Colour::hex("#9A6236")}}),
-                                                             Colour::hex("#5E3A1E"), 5));
+         g.s.rect(
+             w / 2 - 170, y - 10, 340, 100, 44,
+             filled(g.s.linear({{0, Colour::hex("#C98B52")}, {1, Colour::hex("#9A6236")}}), Colour::hex("#5E3A1E"), 5));
          roundButton(g.s, w / 2 - 80, y, 62, pal::buttonPurple);
          g.bub(12, w / 2 - 80, y, 38);
          roundButton(g.s, w / 2 + 80, y, 62, pal::buttonBlue);
@@ -412,7 +411,8 @@ void fingerAndGift(Catalogue& c) {
   const Colour rays = Colour::hex("#FFE27A");
   f.svg.circle(f.cx(), f.y + 220, 170, fill(f.svg.radialUser({{0, rays, 0.8}, {1, rays, 0}}, f.cx(), f.y + 220, 170)));
   gift(f.svg, f.cx(), f.y + 280, 190);
-  for (int i = 0; i < 3; ++i) drawPlayArt(f.svg, "_bubble_12", f.cx() + (i - 1) * 90, f.y + 120 - (i == 1 ? 26 : 0), 74);
+  for (int i = 0; i < 3; ++i)
+    drawPlayArt(f.svg, "_bubble_12", f.cx() + (i - 1) * 90, f.y + 120 - (i == 1 ? 26 : 0), 74);
   f.placeCentred("GuideImage", f.cx(), f.y + 94, 74, 74);
   f.labelWell("text", f.x + 40, f.y + 420, f.w - 80, 90);
   f.addTo(c, "panleGive");
@@ -424,7 +424,8 @@ void addGuides(Catalogue& c) {
   backdrop(c, "bgone", false);
   backdrop(c, "bgtwo", true);
   for (const Guide& g : guides()) {
-    c.add("guide_Panel_" + std::to_string(g.panel), g.big ? card(kBigW, kBigH, g.draw) : card(kSmallW, kSmallH, g.draw));
+    c.add("guide_Panel_" + std::to_string(g.panel),
+          g.big ? card(kBigW, kBigH, g.draw) : card(kSmallW, kSmallH, g.draw));
   }
   fingerAndGift(c);
 }

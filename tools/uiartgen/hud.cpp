@@ -22,8 +22,8 @@ constexpr int kTargetGoalType[6] = {0, 2, 1, 3, 4, 5};
 Svg goalBadge(int goalType) {
   Svg s(140, 140);
   softShadow(s, 70, 128, 52, 9);
-  const std::string disc = s.radial({{0, pal::white}, {0.7, Colour::hex("#FFF1CF")}, {1, Colour::hex("#F6D999")}},
-                                    40, 35, 70);
+  const std::string disc =
+      s.radial({{0, pal::white}, {0.7, Colour::hex("#FFF1CF")}, {1, Colour::hex("#F6D999")}}, 40, 35, 70);
   s.circle(70, 66, 62, filled(disc, Colour::hex("#C99A4E"), 5));
   goalArt(s, goalType, 70, 66, 100);
   return s;
@@ -53,14 +53,13 @@ void timeRing(Catalogue& c) {
   back.circle(kRingC, kRingC, 58, filled(inner, Colour::hex("#8C74A8"), 3));
   c.add("time_ring_back", back, {{"number", 60, 70, 80, 60}});
   // Segment i is shown while more than i eighths of the time are left: the last one is red.
-  const char* colours[8] = {"#E5493A", "#F0713A", "#F5982F", "#F5C02F",
-                            "#D9D23C", "#A2CC40", "#62BD4C", "#3FAE6A"};
+  const char* colours[8] = {"#E5493A", "#F0713A", "#F5982F", "#F5C02F", "#D9D23C", "#A2CC40", "#62BD4C", "#3FAE6A"};
   for (int i = 0; i < 8; ++i) {
     Svg s(200, 200);
     const Colour col = Colour::hex(colours[i]);
     const double a0 = -90 + i * 45 + 3, a1 = -90 + (i + 1) * 45 - 3;
-    const std::string g = s.radialUser({{0, col.darker(0.1)}, {0.75, col}, {1, col.lighter(0.3)}},
-                                       kRingC, kRingC, kRingOut);
+    const std::string g =
+        s.radialUser({{0, col.darker(0.1)}, {0.75, col}, {1, col.lighter(0.3)}}, kRingC, kRingC, kRingOut);
     s.path(sector(kRingC, kRingC, kRingIn, kRingOut, a0, a1), filled(g, col.darker(0.45), 3));
     const double am = (a0 + a1) / 2 - 8;
     s.circle(kRingC + std::cos(rad(am)) * 81, kRingC + std::sin(rad(am)) * 81, 3, fill(pal::white, 0.7));
@@ -83,7 +82,8 @@ void scoreBar(Catalogue& c) {
   }
   c.add("hud_score_bar", back, places);
   Svg f(kBarW, kBarH);
-  const std::string g = f.linear({{0, Colour::hex("#9BEA5A")}, {0.5, Colour::hex("#49C24A")}, {1, Colour::hex("#2F9A3E")}});
+  const std::string g =
+      f.linear({{0, Colour::hex("#9BEA5A")}, {0.5, Colour::hex("#49C24A")}, {1, Colour::hex("#2F9A3E")}});
   f.rect(kTroughX + 2, kTroughY + 2, kTroughW - 4, kTroughH - 4, (kTroughH - 4) / 2, fill(g));
   f.rect(kTroughX + 10, kTroughY + 5, kTroughW - 20, 5, 2.5, fill(pal::white, 0.45));
   c.add("hud_score_fill", f, {{"fill", kTroughX, kTroughY, kTroughW, kTroughH}});
@@ -128,8 +128,10 @@ void boosterBar(Catalogue& c) {
   s.rect(8, 40, 304, 92, 40, filled(wood, Colour::hex("#5E3A1E"), 5));
   s.rect(30, 50, 260, 10, 5, fill(pal::white, 0.3));
   c.add("booster_bar", s,
-        {{"button_colour", 24, 6, 128, 128}, {"button_clean", 168, 6, 128, 128},
-         {"count_colour", 116, 88, 44, 44}, {"count_clean", 260, 88, 44, 44}});
+        {{"button_colour", 24, 6, 128, 128},
+         {"button_clean", 168, 6, 128, 128},
+         {"count_colour", 116, 88, 44, 44},
+         {"count_clean", 260, 88, 44, 44}});
   Svg badge(56, 56);
   badge.circle(28, 30, 24, fill(pal::buttonRed.darker(0.4)));
   badge.circle(28, 27, 24, filled(pal::buttonRed.str(), pal::white, 4));

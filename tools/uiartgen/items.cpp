@@ -27,9 +27,9 @@ std::string catmull(const std::vector<Pt>& p) {
     const Pt& p1 = p[i];
     const Pt& p2 = p[(i + 1) % n];
     const Pt& p3 = p[(i + 2) % n];
-    d += " C" + pt(p1.first + (p2.first - p0.first) / 6, p1.second + (p2.second - p0.second) / 6) +
-         " " + pt(p2.first - (p3.first - p1.first) / 6, p2.second - (p3.second - p1.second) / 6) +
-         " " + pt(p2.first, p2.second);
+    d += " C" + pt(p1.first + (p2.first - p0.first) / 6, p1.second + (p2.second - p0.second) / 6) + " " +
+         pt(p2.first - (p3.first - p1.first) / 6, p2.second - (p3.second - p1.second) / 6) + " " +
+         pt(p2.first, p2.second);
   }
   return d + " Z";
 }
@@ -56,9 +56,8 @@ Colour bubbleColour(int colour) {
 }
 
 void sphere(Svg& s, double cx, double cy, double r, const Colour& base) {
-  const std::string body = s.radialUser(
-      {{0, base.lighter(0.55)}, {0.42, base}, {1, base.darker(0.32)}}, cx - 0.32 * r, cy - 0.36 * r,
-      1.42 * r);
+  const std::string body = s.radialUser({{0, base.lighter(0.55)}, {0.42, base}, {1, base.darker(0.32)}}, cx - 0.32 * r,
+                                        cy - 0.36 * r, 1.42 * r);
   const double rim = look::edge(r);
   s.circle(cx, cy, r - rim / 2, filled(body, base.darker(0.45), rim));
 }
@@ -70,7 +69,6 @@ void shine(Svg& s, double cx, double cy, double r) {
   s.close();
   s.circle(cx + 0.02 * r, cy - 0.62 * r, 0.07 * r, fill(white, 0.7));
 }
-
 
 }  // namespace
 
@@ -88,7 +86,6 @@ std::string starPath(double cx, double cy, double outer, double inner, double tu
   return d.str();
 }
 
-
 void softShadow(Svg& s, double cx, double cy, double rx, double ry, double opacity) {
   const Colour c = Colour::hex("#1A1228");
   s.ellipse(cx, cy, rx, ry, fill(s.radial({{0, c, opacity}, {0.6, c, opacity * 0.6}, {1, c, 0}})));
@@ -96,9 +93,9 @@ void softShadow(Svg& s, double cx, double cy, double rx, double ry, double opaci
 
 void star(Svg& s, double cx, double cy, double r, double turnDeg) {
   const Colour rim = Colour::hex("#B8650F");
-  const std::string body = s.radialUser(
-      {{0, Colour::hex("#FFF3A6")}, {0.45, Colour::hex("#FFCD33")}, {1, Colour::hex("#F29A12")}},
-      cx - r * 0.25, cy - r * 0.35, r * 1.25);
+  const std::string body =
+      s.radialUser({{0, Colour::hex("#FFF3A6")}, {0.45, Colour::hex("#FFCD33")}, {1, Colour::hex("#F29A12")}},
+                   cx - r * 0.25, cy - r * 0.35, r * 1.25);
   Style st = filled(body, rim, r * 0.1);
   s.path(starPath(cx, cy + r * 0.05, r, r * 0.5, turnDeg), st);
   s.open(rotate(turnDeg, cx, cy));
@@ -119,8 +116,8 @@ void heart(Svg& s, double cx, double cy, double size) {
   const double k = size / 2;
   const Colour base = Colour::hex("#F0435A");
   s.open(translate(cx, cy) + " " + scale(k));
-  const std::string body = s.radialUser(
-      {{0, base.lighter(0.5)}, {0.5, base}, {1, base.darker(0.25)}}, -0.35, -0.45, 1.4);
+  const std::string body =
+      s.radialUser({{0, base.lighter(0.5)}, {0.5, base}, {1, base.darker(0.25)}}, -0.35, -0.45, 1.4);
   s.path(symbolPath(1), filled(body, base.darker(0.45), 0.1));
   s.open(rotate(-35, -0.5, -0.45));
   s.ellipse(-0.5, -0.45, 0.24, 0.13, fill(white, 0.75));
@@ -132,9 +129,8 @@ void coin(Svg& s, double cx, double cy, double r) {
   const Colour gold = Colour::hex("#FFC533");
   const Colour rim = Colour::hex("#B86E12");
   s.ellipse(cx, cy + r * 0.12, r, r, fill(rim));
-  const std::string face = s.radialUser(
-      {{0, Colour::hex("#FFF0A0")}, {0.5, gold}, {1, Colour::hex("#F2A516")}}, cx - r * 0.3,
-      cy - r * 0.35, r * 1.3);
+  const std::string face = s.radialUser({{0, Colour::hex("#FFF0A0")}, {0.5, gold}, {1, Colour::hex("#F2A516")}},
+                                        cx - r * 0.3, cy - r * 0.35, r * 1.3);
   s.circle(cx, cy, r, filled(face, rim, r * 0.1));
   s.circle(cx, cy, r * 0.7, line(Colour::hex("#E49A14"), r * 0.1));
   // A paw print on the face.
@@ -154,8 +150,10 @@ void padlock(Svg& s, double cx, double cy, double size) {
   const Colour body = Colour::hex("#F2B83A");
   const Colour rim = Colour::hex("#8A5A14");
   PathData shackle;
-  shackle.M(cx - 22 * k, cy - 2 * k).L(cx - 22 * k, cy - 20 * k)
-      .A(22 * k, 22 * k, 0, false, true, cx + 22 * k, cy - 20 * k).L(cx + 22 * k, cy - 2 * k);
+  shackle.M(cx - 22 * k, cy - 2 * k)
+      .L(cx - 22 * k, cy - 20 * k)
+      .A(22 * k, 22 * k, 0, false, true, cx + 22 * k, cy - 20 * k)
+      .L(cx + 22 * k, cy - 2 * k);
   s.path(shackle, line(rim, 20 * k));
   s.path(shackle, line(Colour::hex("#C9CED6"), 10 * k));
   const std::string face = s.linear({{0, body.lighter(0.3)}, {1, body.darker(0.1)}});
@@ -173,8 +171,8 @@ void stopwatch(Svg& s, double cx, double cy, double r, double handDeg) {
   s.open(rotate(40, cx, cy));
   s.rect(cx - r * 0.12, cy - r * 1.18, r * 0.24, r * 0.3, r * 0.06, filled(frame.str(), rim, r * 0.08));
   s.close();
-  const std::string ring = s.radialUser({{0, frame.lighter(0.4)}, {1, frame.darker(0.1)}},
-                                        cx - r * 0.3, cy - r * 0.4, r * 1.4);
+  const std::string ring =
+      s.radialUser({{0, frame.lighter(0.4)}, {1, frame.darker(0.1)}}, cx - r * 0.3, cy - r * 0.4, r * 1.4);
   s.circle(cx, cy, r, filled(ring, rim, r * 0.1));
   s.circle(cx, cy, r * 0.76, filled("#FFFDF5", Colour::hex("#B7D4EE"), r * 0.06));
   for (int i = 0; i < 12; ++i) {
@@ -187,18 +185,17 @@ void stopwatch(Svg& s, double cx, double cy, double r, double handDeg) {
   // The time left as a wedge.
   const double a = rad(handDeg - 90);
   PathData wedge;
-  wedge.M(cx, cy).L(cx, cy - r * 0.48).A(r * 0.48, r * 0.48, 0, handDeg > 180, true,
-                                         cx + std::cos(a) * r * 0.48, cy + std::sin(a) * r * 0.48)
+  wedge.M(cx, cy)
+      .L(cx, cy - r * 0.48)
+      .A(r * 0.48, r * 0.48, 0, handDeg > 180, true, cx + std::cos(a) * r * 0.48, cy + std::sin(a) * r * 0.48)
       .Z();
   s.path(wedge, fill(Colour::hex("#FFB03A"), 0.8));
-  s.path("M" + pt(cx, cy) + " L" + pt(cx + std::cos(a) * r * 0.5, cy + std::sin(a) * r * 0.5),
-         line(ink, r * 0.09));
+  s.path("M" + pt(cx, cy) + " L" + pt(cx + std::cos(a) * r * 0.5, cy + std::sin(a) * r * 0.5), line(ink, r * 0.09));
   s.circle(cx, cy, r * 0.09, fill(ink));
   s.open(rotate(-35, cx - r * 0.5, cy - r * 0.55));
   s.ellipse(cx - r * 0.5, cy - r * 0.55, r * 0.26, r * 0.12, fill(white, 0.6));
   s.close();
 }
-
 
 void miniBubble(Svg& s, double cx, double cy, double r, int colour) {
   const Colour base = bubbleColour(colour);
@@ -211,19 +208,16 @@ void miniBubble(Svg& s, double cx, double cy, double r, int colour) {
   shine(s, cx, cy, r);
 }
 
-
-
-
 void sparkle(Svg& s, double cx, double cy, double r, const Colour& c) {
   PathData d;
-  d.M(cx, cy - r).Q(cx + r * 0.15, cy - r * 0.15, cx + r, cy).Q(cx + r * 0.15, cy + r * 0.15, cx, cy + r)
-      .Q(cx - r * 0.15, cy + r * 0.15, cx - r, cy).Q(cx - r * 0.15, cy - r * 0.15, cx, cy - r).Z();
+  d.M(cx, cy - r)
+      .Q(cx + r * 0.15, cy - r * 0.15, cx + r, cy)
+      .Q(cx + r * 0.15, cy + r * 0.15, cx, cy + r)
+      .Q(cx - r * 0.15, cy + r * 0.15, cx - r, cy)
+      .Q(cx - r * 0.15, cy - r * 0.15, cx, cy - r)
+      .Z();
   s.path(d, filled(c.str(), c.darker(0.45), r * 0.12));
 }
-
-
-
-
 
 void gift(Svg& s, double cx, double cy, double size) {
   const double k = size / 100;
@@ -232,8 +226,8 @@ void gift(Svg& s, double cx, double cy, double size) {
   const Colour rim = box.darker(0.5);
   for (int side = -1; side <= 1; side += 2) {
     PathData loop;
-    loop.M(cx, cy - 28 * k).C(cx + side * 10 * k, cy - 56 * k, cx + side * 40 * k, cy - 52 * k,
-                              cx + side * 30 * k, cy - 30 * k)
+    loop.M(cx, cy - 28 * k)
+        .C(cx + side * 10 * k, cy - 56 * k, cx + side * 40 * k, cy - 52 * k, cx + side * 30 * k, cy - 30 * k)
         .Z();
     s.path(loop, filled(bow.str(), bow.darker(0.45), 4 * k));
   }
@@ -253,9 +247,22 @@ void finger(Svg& s, double x, double y, double size) {
   s.open(translate(x, y) + " " + rotate(-28) + " " + scale(k));
   softShadow(s, 8, 96, 36, 9, 0.25);
   PathData hand;
-  hand.M(-9, 4).L(-9, 52).Q(-26, 44, -32, 52).Q(-36, 60, -24, 70).L(-6, 90).L(30, 90)
-      .Q(40, 80, 40, 62).L(40, 46).Q(40, 38, 32, 38).Q(26, 36, 22, 42).Q(22, 32, 14, 32)
-      .Q(7, 32, 6, 40).L(9, 4).Q(9, -6, 0, -6).Q(-9, -6, -9, 4).Z();
+  hand.M(-9, 4)
+      .L(-9, 52)
+      .Q(-26, 44, -32, 52)
+      .Q(-36, 60, -24, 70)
+      .L(-6, 90)
+      .L(30, 90)
+      .Q(40, 80, 40, 62)
+      .L(40, 46)
+      .Q(40, 38, 32, 38)
+      .Q(26, 36, 22, 42)
+      .Q(22, 32, 14, 32)
+      .Q(7, 32, 6, 40)
+      .L(9, 4)
+      .Q(9, -6, 0, -6)
+      .Q(-9, -6, -9, 4)
+      .Z();
   s.path(hand, filled(glove.str(), rim, 4.5));
   s.path("M 8 42 L 8 56 M 22 44 L 22 58", line(Colour::hex("#C8C0D8"), 3));
   s.rect(-8, 88, 42, 16, 6, filled("#2F8FDB", Colour::hex("#1F4F80"), 4));
@@ -266,9 +273,7 @@ void finger(Svg& s, double x, double y, double size) {
 void goalArt(Svg& s, int goalType, double cx, double cy, double size) {
   const double k = size / 100;
   switch (goalType) {
-    case 1:
-      stopwatch(s, cx, cy + 6 * k, 36 * k, 250);
-      break;
+    case 1: stopwatch(s, cx, cy + 6 * k, 36 * k, 250); break;
     case 2:
       // The top row of bubbles under the ceiling, one freed bone flying up.
       s.rect(cx - 46 * k, cy - 6 * k, 92 * k, 7 * k, 3 * k, filled("#8D6E55", Colour::hex("#5A4030"), 2 * k));
@@ -279,9 +284,7 @@ void goalArt(Svg& s, int goalType, double cx, double cy, double size) {
       sparkle(s, cx + 38 * k, cy - 40 * k, 8 * k, Colour::hex("#FFD23A"));
       sparkle(s, cx - 38 * k, cy - 26 * k, 6 * k, Colour::hex("#FFD23A"));
       break;
-    case 3:
-      drawPlayArt(s, "_bubble_51", cx, cy + 2 * k, 84 * k);
-      break;
+    case 3: drawPlayArt(s, "_bubble_51", cx, cy + 2 * k, 84 * k); break;
     case 4: {
       const double r = 42 * k;
       const Colour arrow = Colour::hex("#F08A24");
@@ -309,8 +312,7 @@ void goalArt(Svg& s, int goalType, double cx, double cy, double size) {
       drawPlayArt(s, "pot", cx, cy + 24 * k, 80 * k);
       drawPlayArt(s, "bubble_54", cx, cy - 20 * k, 50 * k);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

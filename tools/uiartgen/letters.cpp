@@ -21,7 +21,8 @@ Letter letter(char ch) {
     case 'G': return {"M 72.6 24.3 A 40 46 0 1 0 80 66 L 80 56 L 54 56", 80};
     case 'l': return {"M 10 0 L 10 84 Q 10 100 26 100", 26};
     case 'i': return {"M 10 44 L 10 100 M 10 10 L 10 10.5", 20};
-    case 'm': return {"M 0 100 L 0 62 Q 0 40 20 40 Q 40 40 40 62 L 40 100 M 40 62 Q 40 40 60 40 Q 80 40 80 62 L 80 100", 80};
+    case 'm':
+      return {"M 0 100 L 0 62 Q 0 40 20 40 Q 40 40 40 62 L 40 100 M 40 62 Q 40 40 60 40 Q 80 40 80 62 L 80 100", 80};
     case 'e': return {"M 6 70 L 64 70 A 30 30 0 1 0 57 89.3", 64};
     case 'r': return {"M 0 100 L 0 42 M 0 68 Q 4 42 34 44", 34};
     case 'p': return {"M 0 42 L 0 132 M 2 70 A 30 30 0 1 1 62 70 A 30 30 0 1 1 2 70", 62};
@@ -62,8 +63,7 @@ void drawWord(Svg& s, const std::string& text, double x, double y, double k, con
       const double mid = (pen + l.width / 2) / total - 0.5;  // -0.5..0.5 along the word
       const double lift = st.arc * (1 - 4 * mid * mid);
       const double turn = -st.arc * 0.5 * mid;
-      const std::string t = translate(x + pen * k, y - lift * k) + " " + scale(k) + " " +
-                            rotate(turn, l.width / 2, 50);
+      const std::string t = translate(x + pen * k, y - lift * k) + " " + scale(k) + " " + rotate(turn, l.width / 2, 50);
       placed.push_back({l.d, t, st.colours[size_t(coloured++) % st.colours.size()]});
     }
     pen += l.width + kGap;
@@ -84,8 +84,8 @@ void drawWord(Svg& s, const std::string& text, double x, double y, double k, con
   pass(line(st.outline, w + 13), 0, 0);
   for (const Placed& p : placed) {
     s.open(p.transform);
-    const std::string g = s.linearUser({{0, p.colour.lighter(0.35)}, {0.55, p.colour}, {1, p.colour.darker(0.15)}},
-                                       0, 0, 0, 100);
+    const std::string g =
+        s.linearUser({{0, p.colour.lighter(0.35)}, {0.55, p.colour}, {1, p.colour.darker(0.15)}}, 0, 0, 0, 100);
     Style grad = line(p.colour, w);
     grad.stroke = g;
     s.path(p.d, grad);

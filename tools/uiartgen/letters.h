@@ -9,11 +9,11 @@
 namespace uiartgen {
 
 struct WordStyle {
-  double weight = 24;                 // stroke width in letter units
-  std::vector<Colour> colours;        // cycled over the letters
+  double weight = 24;           // stroke width in letter units
+  std::vector<Colour> colours;  // cycled over the letters
   Colour outline = Colour::hex("#3A2740");
-  bool sticker = true;                // a white rim around the whole word
-  double arc = 0;                     // letters rise towards the middle by this much
+  bool sticker = true;  // a white rim around the whole word
+  double arc = 0;       // letters rise towards the middle by this much
 };
 
 // Width of the word in letter units (at scale 1).

@@ -8,12 +8,10 @@ void shadow(Svg& s, double cx, double cy, double rx, double ry, double opacity) 
   s.ellipse(cx, cy, rx, ry, fill(Colour::hex("#2A1A10"), opacity));
 }
 
-
 void roundButton(Svg& s, double cx, double cy, double r, const Colour& base) {
   shadow(s, cx, cy + r * 0.98, r * 0.9, r * 0.2);
   s.circle(cx, cy + r * 0.09, r, fill(base.darker(0.4)));
-  const std::string face = s.radial({{0, base.lighter(0.4)}, {0.6, base}, {1, base.darker(0.12)}},
-                                    38, 30, 72);
+  const std::string face = s.radial({{0, base.lighter(0.4)}, {0.6, base}, {1, base.darker(0.12)}}, 38, 30, 72);
   s.circle(cx, cy, r, filled(face, base.darker(0.5), edge(r)));
   s.open(rotate(-30, cx - r * 0.34, cy - r * 0.5));
   s.ellipse(cx - r * 0.34, cy - r * 0.5, r * 0.42, r * 0.17, fill(pal::white, 0.5));
@@ -45,19 +43,24 @@ void ribbon(Svg& s, double cx, double y, double w, double h, const Colour& base)
     const double inner = cx + side * (w / 2 - h * 0.3);
     const double outer = cx + side * (w / 2 + tail * 0.6);
     PathData d;
-    d.M(inner, y + h * 0.35).L(outer, y + h * 0.35).L(outer - side * h * 0.3, y + h * 0.85)
-        .L(outer, y + h * 1.35).L(inner, y + h * 1.35).Z();
+    d.M(inner, y + h * 0.35)
+        .L(outer, y + h * 0.35)
+        .L(outer - side * h * 0.3, y + h * 0.85)
+        .L(outer, y + h * 1.35)
+        .L(inner, y + h * 1.35)
+        .Z();
     s.path(d, filled(dark.str(), rim, 4));
     // The fold that joins the tail to the band.
     PathData fold;
-    fold.M(cx + side * (w / 2 - h * 0.3), y + h).L(cx + side * (w / 2), y + h)
-        .L(cx + side * (w / 2 - h * 0.3), y + h * 1.35).Z();
+    fold.M(cx + side * (w / 2 - h * 0.3), y + h)
+        .L(cx + side * (w / 2), y + h)
+        .L(cx + side * (w / 2 - h * 0.3), y + h * 1.35)
+        .Z();
     s.path(fold, filled(rim.str(), rim, 2));
   }
   const std::string band = s.linear({{0, base.lighter(0.25)}, {0.6, base}, {1, base.darker(0.08)}});
   PathData d;
-  d.M(cx - w / 2, y).Q(cx, y - h * 0.18, cx + w / 2, y).L(cx + w / 2, y + h)
-      .Q(cx, y + h * 0.82, cx - w / 2, y + h).Z();
+  d.M(cx - w / 2, y).Q(cx, y - h * 0.18, cx + w / 2, y).L(cx + w / 2, y + h).Q(cx, y + h * 0.82, cx - w / 2, y + h).Z();
   s.path(d, filled(band, rim, 4));
   PathData shine;
   shine.M(cx - w / 2 + 14, y + h * 0.2).Q(cx, y + h * 0.02, cx + w / 2 - 14, y + h * 0.2);

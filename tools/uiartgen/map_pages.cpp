@@ -41,8 +41,11 @@ constexpr double kPathHalf = 43;
 constexpr double kThemeSpan = 4 * kPageH;
 
 // Ground colours of each theme: base and its gentle variation.
-const char* const kGround[5][2] = {{"#A6DB74", "#93CF62"}, {"#6DB25A", "#5C9E4C"}, {"#F4DDA6", "#EBCD8E"},
-                                   {"#EAF4FB", "#D8E8F4"}, {"#343D74", "#272D5E"}};
+const char* const kGround[5][2] = {{"#A6DB74", "#93CF62"},
+                                   {"#6DB25A", "#5C9E4C"},
+                                   {"#F4DDA6", "#EBCD8E"},
+                                   {"#EAF4FB", "#D8E8F4"},
+                                   {"#343D74", "#272D5E"}};
 
 Colour groundAt(double y) {
   const double t = y / kThemeSpan;
@@ -61,8 +64,28 @@ double seaShore(double y) {
   return 760 - (760 - shore) * on;
 }
 
-enum class Kind { Patch, Tuft, Flower, Bush, Tree, Pine, SnowPine, Rock, SnowRock, Mushroom, GlowMushroom,
-                  Palm, Starfish, Shell, Snowman, Pond, IcePond, Firefly, Crystal, Log };
+enum class Kind {
+  Patch,
+  Tuft,
+  Flower,
+  Bush,
+  Tree,
+  Pine,
+  SnowPine,
+  Rock,
+  SnowRock,
+  Mushroom,
+  GlowMushroom,
+  Palm,
+  Starfish,
+  Shell,
+  Snowman,
+  Pond,
+  IcePond,
+  Firefly,
+  Crystal,
+  Log
+};
 
 struct Deco {
   Kind kind;
@@ -89,21 +112,30 @@ struct Choice {
 std::vector<Choice> choicesFor(int theme) {
   switch (theme) {
     case 0:
-      return {{Kind::Tuft, 3, 18, 26}, {Kind::Flower, 3, 22, 30}, {Kind::Bush, 3, 46, 64},
-              {Kind::Tree, 3, 80, 110}, {Kind::Rock, 1, 30, 44}, {Kind::Pond, 0.6, 60, 80},
+      return {{Kind::Tuft, 3, 18, 26},      {Kind::Flower, 3, 22, 30}, {Kind::Bush, 3, 46, 64},
+              {Kind::Tree, 3, 80, 110},     {Kind::Rock, 1, 30, 44},   {Kind::Pond, 0.6, 60, 80},
               {Kind::Mushroom, 0.6, 22, 30}};
     case 1:
-      return {{Kind::Pine, 5, 90, 130}, {Kind::Tree, 2, 80, 110}, {Kind::Mushroom, 2, 24, 34},
-              {Kind::Tuft, 3, 18, 26}, {Kind::Log, 1, 50, 64}, {Kind::Bush, 2, 44, 60}, {Kind::Rock, 1, 30, 44}};
+      return {{Kind::Pine, 5, 90, 130}, {Kind::Tree, 2, 80, 110}, {Kind::Mushroom, 2, 24, 34}, {Kind::Tuft, 3, 18, 26},
+              {Kind::Log, 1, 50, 64},   {Kind::Bush, 2, 44, 60},  {Kind::Rock, 1, 30, 44}};
     case 2:
-      return {{Kind::Palm, 3, 100, 130}, {Kind::Starfish, 1.2, 24, 32}, {Kind::Shell, 1.2, 20, 28},
-              {Kind::Rock, 1.5, 30, 44}, {Kind::Tuft, 1.5, 18, 24}};
+      return {{Kind::Palm, 3, 100, 130},
+              {Kind::Starfish, 1.2, 24, 32},
+              {Kind::Shell, 1.2, 20, 28},
+              {Kind::Rock, 1.5, 30, 44},
+              {Kind::Tuft, 1.5, 18, 24}};
     case 3:
-      return {{Kind::SnowPine, 5, 90, 130}, {Kind::Snowman, 1.2, 60, 76}, {Kind::SnowRock, 2, 34, 48},
-              {Kind::IcePond, 0.8, 60, 80}, {Kind::Crystal, 0.6, 36, 48}};
+      return {{Kind::SnowPine, 5, 90, 130},
+              {Kind::Snowman, 1.2, 60, 76},
+              {Kind::SnowRock, 2, 34, 48},
+              {Kind::IcePond, 0.8, 60, 80},
+              {Kind::Crystal, 0.6, 36, 48}};
     default:
-      return {{Kind::GlowMushroom, 3, 26, 36}, {Kind::Firefly, 3, 14, 22}, {Kind::Crystal, 1.2, 40, 56},
-              {Kind::Pine, 2, 90, 120}, {Kind::Rock, 1, 30, 44}};
+      return {{Kind::GlowMushroom, 3, 26, 36},
+              {Kind::Firefly, 3, 14, 22},
+              {Kind::Crystal, 1.2, 40, 56},
+              {Kind::Pine, 2, 90, 120},
+              {Kind::Rock, 1, 30, 44}};
   }
 }
 
@@ -114,9 +146,10 @@ Colour colourFor(Kind k, int theme, Rng& rng) {
     case Kind::Tuft: return theme == 2 ? Colour::hex("#9BBF5A") : Colour::hex(theme == 1 ? "#4F9A45" : "#6CBF4E");
     case Kind::Bush: return Colour::hex(theme == 1 ? "#3F8E45" : "#52A84A");
     case Kind::Tree: return Colour::hex(theme == 1 ? "#3A8A48" : (rng.next() < 0.3 ? "#8CC63F" : "#4FAE4A"));
-    case Kind::Pine: case Kind::SnowPine:
-      return Colour::hex(theme == 4 ? "#2C5A5E" : (theme == 3 ? "#3F7F6A" : "#2F7A48"));
-    case Kind::Rock: case Kind::SnowRock: return Colour::hex(theme == 4 ? "#6A6F9A" : "#A9A39A");
+    case Kind::Pine:
+    case Kind::SnowPine: return Colour::hex(theme == 4 ? "#2C5A5E" : (theme == 3 ? "#3F7F6A" : "#2F7A48"));
+    case Kind::Rock:
+    case Kind::SnowRock: return Colour::hex(theme == 4 ? "#6A6F9A" : "#A9A39A");
     case Kind::Mushroom: return Colour::hex("#E5493A");
     case Kind::GlowMushroom: return Colour::hex(rng.next() < 0.5 ? "#7AE0FF" : "#D58CFF");
     default: return Colour::hex("#FFFFFF");
@@ -255,10 +288,11 @@ Svg page(int p, const std::vector<Deco>& decos, const std::vector<Deco>& pebbles
     std::vector<std::pair<double, double>> water = shore;
     water.push_back({kPageW + 60, local(bottom - 20)});
     water.push_back({kPageW + 60, local(topY + 20)});
-    s.polyline(water, fill(s.linearUser({{0, Colour::hex("#8FDDEE")}, {0.4, Colour::hex("#4FB8DE")},
-                                          {1, Colour::hex("#2F8FC8")}},
-                                         560, 0, kPageW, 0)),
-               true);
+    s.polyline(
+        water,
+        fill(s.linearUser({{0, Colour::hex("#8FDDEE")}, {0.4, Colour::hex("#4FB8DE")}, {1, Colour::hex("#2F8FC8")}},
+                          560, 0, kPageW, 0)),
+        true);
     s.polyline(shore, line(Colour::hex("#FFFFFF"), 9, 0.75));
     std::vector<std::pair<double, double>> wave;
     for (const auto& [x, y] : shore) wave.push_back({x + 26 + 6 * std::sin(y / 40), y});

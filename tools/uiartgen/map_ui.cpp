@@ -21,8 +21,10 @@ struct StoneKind {
   int goalType;
   const char* colour;
 };
-const StoneKind kStones[5] = {{"button_sprite_time", 1, "#6FB3E8"}, {"button_sprite_topball", 2, "#F2A65E"},
-                              {"button_sprite_saveanimation", 3, "#7CC96B"}, {"button_sprite_rotation", 4, "#B88DD8"},
+const StoneKind kStones[5] = {{"button_sprite_time", 1, "#6FB3E8"},
+                              {"button_sprite_topball", 2, "#F2A65E"},
+                              {"button_sprite_saveanimation", 3, "#7CC96B"},
+                              {"button_sprite_rotation", 4, "#B88DD8"},
                               {"button_sprite_drop", 5, "#56C2BC"}};
 
 constexpr double kStoneW = 128, kStoneH = 160, kStoneX = 64, kStoneY = 90, kStoneR = 50;
@@ -41,8 +43,8 @@ Svg stone(const StoneKind& kind, bool locked) {
   std::vector<Pt> side = outline;
   for (Pt& p : side) p.second += 8;
   s.path(smoothClosed(side), filled(base.darker(0.35).str(), base.darker(0.55), 4));
-  const std::string face = s.radialUser({{0, base.lighter(0.45)}, {0.6, base}, {1, base.darker(0.12)}},
-                                        kStoneX - 18, kStoneY - 22, kStoneR * 1.3);
+  const std::string face = s.radialUser({{0, base.lighter(0.45)}, {0.6, base}, {1, base.darker(0.12)}}, kStoneX - 18,
+                                        kStoneY - 22, kStoneR * 1.3);
   s.path(smoothClosed(outline), filled(face, base.darker(0.55), 4));
   s.open(rotate(-25, kStoneX - 20, kStoneY - 30));
   s.ellipse(kStoneX - 20, kStoneY - 30, 16, 7, fill(pal::white, 0.5));
@@ -133,8 +135,10 @@ void topBar(Catalogue& c) {
   hudPlate(s, 348, 28, 240, 60);
   coin(s, 380, 56, 26);
   c.add("map_top_bar", s,
-        {{"heartCountText", 34, 38, 48, 40}, {"heartFillTimeText", 100, 34, 206, 48},
-         {"coinCountText", 414, 34, 164, 48}, {"ButtonSet", 604, 6, 100, 100}});
+        {{"heartCountText", 34, 38, 48, 40},
+         {"heartFillTimeText", 100, 34, 206, 48},
+         {"coinCountText", 414, 34, 164, 48},
+         {"ButtonSet", 604, 6, 100, 100}});
 }
 
 void mapPanels(Catalogue& c) {
@@ -150,7 +154,8 @@ void mapPanels(Catalogue& c) {
   addQuestionPanel(c, "planexit", Colour::hex("#E04B3C"));
   {
     Frame f = panelFrame(560, 500, pal::buttonOrange);
-    for (int i = 0; i < 5; ++i) star(f.svg, f.cx() + (i - 2) * 86, f.y + 120 - (i == 2 ? 12 : (i % 2 ? 4 : 0)), 36, (i - 2) * 6);
+    for (int i = 0; i < 5; ++i)
+      star(f.svg, f.cx() + (i - 2) * 86, f.y + 120 - (i == 2 ? 12 : (i % 2 ? 4 : 0)), 36, (i - 2) * 6);
     f.labelWell("text", f.x + 40, f.y + 200, f.w - 80, 110);
     f.placeCentred("rate", f.cx(), f.y + 410, 276, 110);
     f.closePlace();
@@ -196,17 +201,23 @@ void mapPanels(Catalogue& c) {
 void tasks(Catalogue& c) {
   Svg row(560, 130);
   row.rect(6, 12, 548, 112, 28, fill(Colour::hex("#2A1A10"), 0.12));
-  row.rect(4, 4, 548, 112, 28, filled(row.linear({{0, pal::white}, {1, Colour::hex("#FBEFD6")}}), Colour::hex("#D9BC85"), 3));
+  row.rect(4, 4, 548, 112, 28,
+           filled(row.linear({{0, pal::white}, {1, Colour::hex("#FBEFD6")}}), Colour::hex("#D9BC85"), 3));
   row.circle(62, 60, 44, filled(pal::well.str(), Colour::hex("#D9BC85"), 3));
   coin(row, 330, 88, 14);
   c.add("task_item", row,
-        {{"icon", 22, 20, 80, 80}, {"description", 116, 14, 230, 44}, {"progress", 116, 60, 210, 40},
-         {"rightLabel2", 348, 70, 60, 36}, {"getReward", 400, 22, 150, 76}, {"LabelEdit", 116, 14, 40, 40}});
+        {{"icon", 22, 20, 80, 80},
+         {"description", 116, 14, 230, 44},
+         {"progress", 116, 60, 210, 40},
+         {"rightLabel2", 348, 70, 60, 36},
+         {"getReward", 400, 22, 150, 76},
+         {"LabelEdit", 116, 14, 40, 40}});
   Svg bar(210, 40);
   bar.rect(4, 4, 202, 32, 16, filled("#8C6A4A", Colour::hex("#5E3A1E"), 3));
   c.add("task_progress", bar, {{"leftLabel", 12, 6, 90, 28}, {"rightLabel", 108, 6, 90, 28}});
   Svg fg(210, 40);
-  const std::string gf = fg.linear({{0, Colour::hex("#FFE066")}, {0.5, Colour::hex("#FFC533")}, {1, Colour::hex("#F0A020")}});
+  const std::string gf =
+      fg.linear({{0, Colour::hex("#FFE066")}, {0.5, Colour::hex("#FFC533")}, {1, Colour::hex("#F0A020")}});
   fg.rect(5, 7, 200, 26, 13, fill(gf));
   fg.rect(14, 10, 182, 6, 3, fill(pal::white, 0.5));
   c.add("foreGround", fg);

@@ -26,8 +26,11 @@ void brokenHeart(Svg& s, double cx, double cy, double size) {
   heart(s, cx, cy, size);
   const double k = size / 100;
   PathData crack;
-  crack.M(cx + 2 * k, cy - 28 * k).L(cx - 8 * k, cy - 10 * k).L(cx + 8 * k, cy + 4 * k)
-      .L(cx - 6 * k, cy + 20 * k).L(cx + 2 * k, cy + 40 * k);
+  crack.M(cx + 2 * k, cy - 28 * k)
+      .L(cx - 8 * k, cy - 10 * k)
+      .L(cx + 8 * k, cy + 4 * k)
+      .L(cx - 6 * k, cy + 20 * k)
+      .L(cx + 2 * k, cy + 40 * k);
   s.path(crack, line(Colour::hex("#7A1A2A"), 9 * k));
   s.path(crack, line(pal::white, 3.5 * k, 0.9));
 }
@@ -68,9 +71,12 @@ void pausePanel(Catalogue& c) {
 
 void winPanel(Catalogue& c) {
   Frame f = panelFrame(600, 710, kRibbonWin);
-  struct Slot { const char* name; double dx, dy, r, turn; };
-  const Slot slots[3] = {{"winStarLeft", -150, 150, 58, -14}, {"winStarMiddle", 0, 126, 72, 0},
-                         {"winStarRight", 150, 150, 58, 14}};
+  struct Slot {
+    const char* name;
+    double dx, dy, r, turn;
+  };
+  const Slot slots[3] = {
+      {"winStarLeft", -150, 150, 58, -14}, {"winStarMiddle", 0, 126, 72, 0}, {"winStarRight", 150, 150, 58, 14}};
   for (const Slot& sl : slots) {
     starSocket(f.svg, f.cx() + sl.dx, f.y + sl.dy, sl.r, sl.turn);
     f.placeCentred(sl.name, f.cx() + sl.dx, f.y + sl.dy, sl.r * 2.3, sl.r * 2.3);
@@ -106,8 +112,8 @@ void losePanel(Catalogue& c) {
   for (int i = 0; i < 12; ++i) {
     const double a0 = rad(i * 30), a1 = rad(i * 30 + 18);
     PathData d;
-    d.M(100 + std::cos(a0) * 62, 96 + std::sin(a0) * 62).A(62, 62, 0, false, true, 100 + std::cos(a1) * 62,
-                                                           96 + std::sin(a1) * 62);
+    d.M(100 + std::cos(a0) * 62, 96 + std::sin(a0) * 62)
+        .A(62, 62, 0, false, true, 100 + std::cos(a1) * 62, 96 + std::sin(a1) * 62);
     noBubble.path(d, dash);
   }
   noBubble.circle(100, 96, 46, fill(Colour::hex("#C9D2E0"), 0.5));
@@ -137,8 +143,7 @@ void loseTexts(Catalogue& c) {
       goalArt(s, type, 60, 60, 78);
     }
     s.rect(330, 26, 112, 68, 34, filled("#FFFFFF", Colour::hex("#D9BC85"), 3));
-    c.add("loseText" + std::to_string(type), s,
-          {{"text", 116, 24, 204, 72}, {"TextEdit", 330, 26, 110, 68}});
+    c.add("loseText" + std::to_string(type), s, {{"text", 116, 24, 204, 72}, {"TextEdit", 330, 26, 110, 68}});
   }
 }
 
@@ -200,8 +205,10 @@ void backdrops(Catalogue& c) {
   for (int i = 0; i < 18; ++i) {
     const double a0 = rad(i * 20), a1 = rad(i * 20 + 9);
     PathData ray;
-    ray.M(360, 560).L(360 + std::cos(a0) * 900, 560 + std::sin(a0) * 900)
-        .L(360 + std::cos(a1) * 900, 560 + std::sin(a1) * 900).Z();
+    ray.M(360, 560)
+        .L(360 + std::cos(a0) * 900, 560 + std::sin(a0) * 900)
+        .L(360 + std::cos(a1) * 900, 560 + std::sin(a1) * 900)
+        .Z();
     win.path(ray, fill(gold, 0.09));
   }
   win.circle(360, 560, 420, fill(win.radialUser({{0, gold, 0.35}, {1, gold, 0}}, 360, 560, 420)));

@@ -17,18 +17,20 @@ void ground(Svg& s, double x, double y, double rx) { s.ellipse(x, y, rx, rx * 0.
 
 void tuft(Svg& s, double x, double y, double size, const Colour& c) {
   PathData d;
-  d.M(x - size * 0.5, y).Q(x - size * 0.45, y - size * 0.5, x - size * 0.6, y - size * 0.8)
+  d.M(x - size * 0.5, y)
+      .Q(x - size * 0.45, y - size * 0.5, x - size * 0.6, y - size * 0.8)
       .Q(x - size * 0.2, y - size * 0.5, x - size * 0.1, y - size * 0.3)
       .Q(x - size * 0.05, y - size * 0.8, x + size * 0.05, y - size)
       .Q(x + size * 0.2, y - size * 0.6, x + size * 0.15, y - size * 0.3)
       .Q(x + size * 0.35, y - size * 0.6, x + size * 0.6, y - size * 0.7)
-      .Q(x + size * 0.45, y - size * 0.35, x + size * 0.5, y).Z();
+      .Q(x + size * 0.45, y - size * 0.35, x + size * 0.5, y)
+      .Z();
   s.path(d, filled(c.str(), c.darker(0.35), size * 0.06));
 }
 
 void flower(Svg& s, double x, double y, double size, const Colour& petals) {
-  s.path("M" + num(x) + "," + num(y) + " Q" + num(x - size * 0.1) + "," + num(y - size * 0.4) + " " + num(x) +
-             "," + num(y - size * 0.7),
+  s.path("M" + num(x) + "," + num(y) + " Q" + num(x - size * 0.1) + "," + num(y - size * 0.4) + " " + num(x) + "," +
+             num(y - size * 0.7),
          line(Colour::hex("#3E8A3A"), size * 0.08));
   const double cy = y - size * 0.75, r = size * 0.16;
   for (int i = 0; i < 5; ++i) {
@@ -70,8 +72,11 @@ void pine(Svg& s, double x, double y, double size, const Colour& c, bool snow) {
     s.path(d, filled(c.str(), rim, size * 0.04));
     if (snow) {
       PathData cap;
-      cap.M(x - half * 0.45, top + size * 0.18).L(x, top).L(x + half * 0.45, top + size * 0.18)
-          .Q(x, top + size * 0.12, x - half * 0.45, top + size * 0.18).Z();
+      cap.M(x - half * 0.45, top + size * 0.18)
+          .L(x, top)
+          .L(x + half * 0.45, top + size * 0.18)
+          .Q(x, top + size * 0.12, x - half * 0.45, top + size * 0.18)
+          .Z();
       s.path(cap, filled("#FFFFFF", Colour::hex("#9FB8D0"), size * 0.025));
     }
   }
@@ -80,16 +85,20 @@ void pine(Svg& s, double x, double y, double size, const Colour& c, bool snow) {
 void rock(Svg& s, double x, double y, double size, const Colour& c, bool snow) {
   ground(s, x, y, size * 0.55);
   PathData d;
-  d.M(x - size * 0.5, y).Q(x - size * 0.55, y - size * 0.45, x - size * 0.15, y - size * 0.55)
-      .Q(x + size * 0.3, y - size * 0.65, x + size * 0.5, y - size * 0.25).Q(x + size * 0.55, y, x + size * 0.3, y)
+  d.M(x - size * 0.5, y)
+      .Q(x - size * 0.55, y - size * 0.45, x - size * 0.15, y - size * 0.55)
+      .Q(x + size * 0.3, y - size * 0.65, x + size * 0.5, y - size * 0.25)
+      .Q(x + size * 0.55, y, x + size * 0.3, y)
       .Z();
   const std::string g = s.linear({{0, c.lighter(0.25)}, {1, c.darker(0.15)}});
   s.path(d, filled(g, c.darker(0.45), size * 0.05));
   if (snow) {
     PathData cap;
-    cap.M(x - size * 0.4, y - size * 0.35).Q(x - size * 0.2, y - size * 0.62, x + size * 0.2, y - size * 0.58)
+    cap.M(x - size * 0.4, y - size * 0.35)
+        .Q(x - size * 0.2, y - size * 0.62, x + size * 0.2, y - size * 0.58)
         .Q(x + size * 0.42, y - size * 0.45, x + size * 0.45, y - size * 0.3)
-        .Q(x, y - size * 0.38, x - size * 0.4, y - size * 0.35).Z();
+        .Q(x, y - size * 0.38, x - size * 0.4, y - size * 0.35)
+        .Z();
     s.path(cap, filled("#FFFFFF", Colour::hex("#A9C0D6"), size * 0.03));
   } else {
     s.ellipse(x - size * 0.12, y - size * 0.42, size * 0.16, size * 0.06, fill(white, 0.35));
@@ -102,8 +111,10 @@ void mushroom(Svg& s, double x, double y, double size, const Colour& cap, bool g
   s.rect(x - size * 0.12, y - size * 0.5, size * 0.24, size * 0.5, size * 0.1,
          filled("#FFF1DC", Colour::hex("#B59A7A"), size * 0.04));
   PathData d;
-  d.M(x - size * 0.45, y - size * 0.45).Q(x - size * 0.4, y - size * 0.95, x, y - size * 0.95)
-      .Q(x + size * 0.4, y - size * 0.95, x + size * 0.45, y - size * 0.45).Z();
+  d.M(x - size * 0.45, y - size * 0.45)
+      .Q(x - size * 0.4, y - size * 0.95, x, y - size * 0.95)
+      .Q(x + size * 0.4, y - size * 0.95, x + size * 0.45, y - size * 0.45)
+      .Z();
   s.path(d, filled(cap.str(), cap.darker(0.45), size * 0.05));
   s.circle(x - size * 0.18, y - size * 0.7, size * 0.07, fill(white, 0.9));
   s.circle(x + size * 0.15, y - size * 0.78, size * 0.06, fill(white, 0.9));
@@ -122,8 +133,10 @@ void palm(Svg& s, double x, double y, double size) {
     const double a = rad(-170 + i * 40);
     const double ex = tx + std::cos(a) * size * 0.45, ey = ty + std::sin(a) * size * 0.3 + size * 0.12;
     PathData d;
-    d.M(tx, ty).Q(tx + std::cos(a) * size * 0.3, ty + std::sin(a) * size * 0.35 - size * 0.1, ex, ey)
-        .Q(tx + std::cos(a) * size * 0.2, ty + std::sin(a) * size * 0.15, tx, ty).Z();
+    d.M(tx, ty)
+        .Q(tx + std::cos(a) * size * 0.3, ty + std::sin(a) * size * 0.35 - size * 0.1, ex, ey)
+        .Q(tx + std::cos(a) * size * 0.2, ty + std::sin(a) * size * 0.15, tx, ty)
+        .Z();
     s.path(d, filled(leaf.str(), leaf.darker(0.45), size * 0.03));
   }
   s.circle(tx - size * 0.04, ty + size * 0.04, size * 0.05, fill(Colour::hex("#7A4A22")));
@@ -139,8 +152,11 @@ void starfish(Svg& s, double x, double y, double size) {
 void shell(Svg& s, double x, double y, double size) {
   const Colour c = Colour::hex("#FFD7C2");
   PathData d;
-  d.M(x - size * 0.4, y - size * 0.1).Q(x - size * 0.35, y - size * 0.7, x, y - size * 0.7)
-      .Q(x + size * 0.35, y - size * 0.7, x + size * 0.4, y - size * 0.1).L(x, y).Z();
+  d.M(x - size * 0.4, y - size * 0.1)
+      .Q(x - size * 0.35, y - size * 0.7, x, y - size * 0.7)
+      .Q(x + size * 0.35, y - size * 0.7, x + size * 0.4, y - size * 0.1)
+      .L(x, y)
+      .Z();
   s.path(d, filled(c.str(), Colour::hex("#B07A60"), size * 0.05));
   for (int i = -1; i <= 1; ++i) {
     s.path("M" + num(x) + "," + num(y - size * 0.05) + " L" + num(x + i * size * 0.22) + "," + num(y - size * 0.6),
@@ -168,8 +184,8 @@ void pond(Svg& s, double x, double y, double rx, double ry, bool ice) {
   s.ellipse(x, y + ry * 0.12, rx * 1.04, ry * 1.1, fill(ice ? Colour::hex("#9CC3DC") : Colour::hex("#4E8A3A")));
   const std::string g = s.radial({{0, water.lighter(0.35)}, {1, water}}, 35, 35, 70);
   s.ellipse(x, y, rx, ry, filled(g, water.darker(0.3), 3));
-  s.path("M" + num(x - rx * 0.5) + "," + num(y - ry * 0.25) + " Q" + num(x - rx * 0.2) + "," +
-             num(y - ry * 0.45) + " " + num(x + rx * 0.15) + "," + num(y - ry * 0.4),
+  s.path("M" + num(x - rx * 0.5) + "," + num(y - ry * 0.25) + " Q" + num(x - rx * 0.2) + "," + num(y - ry * 0.45) +
+             " " + num(x + rx * 0.15) + "," + num(y - ry * 0.4),
          line(white, ry * 0.12, 0.7));
 }
 
@@ -199,10 +215,11 @@ void log(Svg& s, double x, double y, double size) {
   ground(s, x, y, size * 0.55);
   s.rect(x - size * 0.5, y - size * 0.36, size, size * 0.34, size * 0.17,
          filled("#A8703E", Colour::hex("#5E3A1E"), size * 0.04));
-  s.ellipse(x + size * 0.42, y - size * 0.19, size * 0.1, size * 0.17, filled("#E8C08A", Colour::hex("#5E3A1E"), size * 0.03));
-  s.path("M" + num(x - size * 0.35) + "," + num(y - size * 0.26) + " L" + num(x + size * 0.2) + "," +
-             num(y - size * 0.26),
-         line(Colour::hex("#C9905A"), size * 0.04));
+  s.ellipse(x + size * 0.42, y - size * 0.19, size * 0.1, size * 0.17,
+            filled("#E8C08A", Colour::hex("#5E3A1E"), size * 0.03));
+  s.path(
+      "M" + num(x - size * 0.35) + "," + num(y - size * 0.26) + " L" + num(x + size * 0.2) + "," + num(y - size * 0.26),
+      line(Colour::hex("#C9905A"), size * 0.04));
 }
 
 void patch(Svg& s, double x, double y, double rx, double ry, const Colour& c, double opacity) {

@@ -59,8 +59,7 @@ PathData& PathData::Q(double cx, double cy, double x, double y) { return cmd('Q'
 PathData& PathData::C(double a, double b, double c, double d, double x, double y) {
   return cmd('C', {a, b, c, d, x, y});
 }
-PathData& PathData::A(double rx, double ry, double rot, bool large, bool sweep, double x,
-                      double y) {
+PathData& PathData::A(double rx, double ry, double rot, bool large, bool sweep, double x, double y) {
   return cmd('A', {rx, ry, rot, large ? 1.0 : 0.0, sweep ? 1.0 : 0.0, x, y});
 }
 PathData& PathData::Z() {
@@ -82,8 +81,7 @@ std::string Svg::stopsXml(const std::vector<Stop>& stops) const {
   return out;
 }
 
-std::string Svg::gradient(const std::string& tag, const std::string& attributes,
-                          const std::vector<Stop>& stops) {
+std::string Svg::gradient(const std::string& tag, const std::string& attributes, const std::vector<Stop>& stops) {
   // The same gradient asked for twice (shadows, glows) is written once.
   const std::string key = tag + attributes + stopsXml(stops);
   auto it = gradients_.find(key);
@@ -103,8 +101,8 @@ std::string Svg::linear(std::vector<Stop> stops, double x1, double y1, double x2
 
 std::string Svg::linearUser(std::vector<Stop> stops, double x1, double y1, double x2, double y2) {
   return gradient("linearGradient",
-                  " gradientUnits=\"userSpaceOnUse\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" +
-                      num(x2) + "\" y2=\"" + num(y2) + "\"",
+                  " gradientUnits=\"userSpaceOnUse\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) +
+                      "\" y2=\"" + num(y2) + "\"",
                   stops);
 }
 
@@ -113,9 +111,9 @@ std::string Svg::radial(std::vector<Stop> stops, double cx, double cy, double r)
 }
 
 std::string Svg::radialUser(std::vector<Stop> stops, double cx, double cy, double r) {
-  return gradient("radialGradient",
-                  " gradientUnits=\"userSpaceOnUse\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\"",
-                  stops);
+  return gradient(
+      "radialGradient",
+      " gradientUnits=\"userSpaceOnUse\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\"", stops);
 }
 
 std::string Svg::element(const std::string& tag, const std::string& geometry, const Style& s) {
@@ -133,14 +131,12 @@ void Svg::circle(double cx, double cy, double r, const Style& s) {
 }
 
 void Svg::ellipse(double cx, double cy, double rx, double ry, const Style& s) {
-  body_ += element("ellipse", "cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(rx) +
-                                  "\" ry=\"" + num(ry) + "\"",
-                   s);
+  body_ += element("ellipse",
+                   "cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(rx) + "\" ry=\"" + num(ry) + "\"", s);
 }
 
 void Svg::rect(double x, double y, double w, double h, double rx, const Style& s) {
-  std::string g = "x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" +
-                  num(h) + "\"";
+  std::string g = "x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) + "\"";
   if (rx > 0) g += " rx=\"" + num(rx) + "\"";
   body_ += element("rect", g, s);
 }
@@ -180,8 +176,7 @@ std::string recolour(const std::string& text, const std::function<Colour(const C
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '#' && i + 7 <= text.size() &&
-        text.find_first_not_of("0123456789abcdefABCDEF", i + 1) >= i + 7) {
+    if (text[i] == '#' && i + 7 <= text.size() && text.find_first_not_of("0123456789abcdefABCDEF", i + 1) >= i + 7) {
       out += f(Colour::hex(text.substr(i, 7))).str();
       i += 6;
     } else {
@@ -199,8 +194,8 @@ void Svg::mapColours(const std::function<Colour(const Colour&)>& f) {
 
 std::string Svg::str() const {
   if (depth_ != 0) throw std::logic_error("unclosed group");
-  std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(w_) + "\" height=\"" +
-                    num(h_) + "\" viewBox=\"0 0 " + num(w_) + " " + num(h_) + "\">\n";
+  std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(w_) + "\" height=\"" + num(h_) +
+                    "\" viewBox=\"0 0 " + num(w_) + " " + num(h_) + "\">\n";
   if (!defs_.empty()) out += "<defs>\n" + defs_ + "</defs>\n";
   out += "<g stroke-linecap=\"round\" stroke-linejoin=\"round\">\n" + body_ + "</g>\n";
   out += "</svg>\n";

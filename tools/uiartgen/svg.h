@@ -58,8 +58,7 @@ class Svg {
   double height() const { return h_; }
 
   // Gradients return a paint ("url(#id)"). Percent coordinates follow the shape's box.
-  std::string linear(std::vector<Stop> stops, double x1 = 0, double y1 = 0, double x2 = 0,
-                     double y2 = 100);
+  std::string linear(std::vector<Stop> stops, double x1 = 0, double y1 = 0, double x2 = 0, double y2 = 100);
   std::string linearUser(std::vector<Stop> stops, double x1, double y1, double x2, double y2);
   std::string radial(std::vector<Stop> stops, double cx = 50, double cy = 50, double r = 50);
   std::string radialUser(std::vector<Stop> stops, double cx, double cy, double r);
@@ -69,8 +68,7 @@ class Svg {
   void rect(double x, double y, double w, double h, double rx, const Style& s);
   void path(const std::string& d, const Style& s);
   void path(const PathData& d, const Style& s) { path(d.str(), s); }
-  void polyline(const std::vector<std::pair<double, double>>& pts, const Style& s,
-                bool closed = false);
+  void polyline(const std::vector<std::pair<double, double>>& pts, const Style& s, bool closed = false);
 
   // Adds ready-made SVG (defs and elements) inside a group with this transform.
   void raw(const std::string& defs, const std::string& body, const std::string& transform);

@@ -14,10 +14,10 @@ using namespace look;
 
 namespace {
 
-const std::vector<Colour> kNameColours = {
-    Colour::hex("#E8632A"), Colour::hex("#F5B400"), Colour::hex("#2DB37A"), Colour::hex("#3FA5E6"),
-    Colour::hex("#2F7FD0"), Colour::hex("#C9609F"), Colour::hex("#E8632A"), Colour::hex("#F5B400"),
-    Colour::hex("#2DB37A"), Colour::hex("#3FA5E6")};
+const std::vector<Colour> kNameColours = {Colour::hex("#E8632A"), Colour::hex("#F5B400"), Colour::hex("#2DB37A"),
+                                          Colour::hex("#3FA5E6"), Colour::hex("#2F7FD0"), Colour::hex("#C9609F"),
+                                          Colour::hex("#E8632A"), Colour::hex("#F5B400"), Colour::hex("#2DB37A"),
+                                          Colour::hex("#3FA5E6")};
 
 void logo(Catalogue& c) {
   Svg s(720, 300);
@@ -68,8 +68,9 @@ void cloud(Svg& s, double x, double y, double size, double opacity) {
 
 void floatingBubble(Svg& s, double x, double y, double r) {
   const Colour tint = Colour::hex("#BFE6FF");
-  s.circle(x, y, r, fill(s.radialUser({{0, Colour::hex("#FFFFFF"), 0.1}, {0.75, tint, 0.18}, {1, tint, 0.55}},
-                                      x - r * 0.3, y - r * 0.35, r * 1.3)));
+  s.circle(x, y, r,
+           fill(s.radialUser({{0, Colour::hex("#FFFFFF"), 0.1}, {0.75, tint, 0.18}, {1, tint, 0.55}}, x - r * 0.3,
+                             y - r * 0.35, r * 1.3)));
   s.circle(x, y, r, line(Colour::hex("#FFFFFF"), r * 0.06, 0.7));
   s.open(rotate(-35, x - r * 0.4, y - r * 0.45));
   s.ellipse(x - r * 0.4, y - r * 0.45, r * 0.28, r * 0.14, fill(Colour::hex("#FFFFFF"), 0.8));
@@ -84,8 +85,10 @@ void titleBackdrop(Catalogue& c) {
   for (int i = 0; i < 14; ++i) {
     const double a0 = rad(i * 25.7), a1 = rad(i * 25.7 + 11);
     PathData ray;
-    ray.M(560, 180).L(560 + std::cos(a0) * 1200, 180 + std::sin(a0) * 1200)
-        .L(560 + std::cos(a1) * 1200, 180 + std::sin(a1) * 1200).Z();
+    ray.M(560, 180)
+        .L(560 + std::cos(a0) * 1200, 180 + std::sin(a0) * 1200)
+        .L(560 + std::cos(a1) * 1200, 180 + std::sin(a1) * 1200)
+        .Z();
     s.path(ray, fill(sun, 0.12));
   }
   s.circle(560, 180, 240, fill(s.radialUser({{0, sun, 0.8}, {0.4, sun, 0.3}, {1, sun, 0}}, 560, 180, 240)));
@@ -111,8 +114,7 @@ void titleBackdrop(Catalogue& c) {
   s.open(translate(420, 820) + " " + scale(1.05));
   pupSitting(s, {PupEyes::Happy, PupMouth::Open, -6, 0.6}, true);
   s.close();
-  c.add("title_bg", s,
-        {{"logo", 0, 90, 720, 300}, {"StartButton", 250, 640, 220, 220}, {"more", 40, 1140, 112, 112}});
+  c.add("title_bg", s, {{"logo", 0, 90, 720, 300}, {"StartButton", 250, 640, 220, 220}, {"more", 40, 1140, 112, 112}});
 }
 
 void titlePanels(Catalogue& c) {

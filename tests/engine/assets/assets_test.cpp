@@ -16,14 +16,15 @@ class Assets : public ::testing::Test {
 };
 
 TEST_F(Assets, ResolvesEachKindByName) {
-  struct Case { Kind kind; const char* name; const char* file; };
+  struct Case {
+    Kind kind;
+    const char* name;
+    const char* file;
+  };
   const Case cases[] = {
-      {Kind::text, "leveldata7", "levels/leveldata7.txt"},
-      {Kind::text, "LevelType", "levels/LevelType.txt"},
-      {Kind::image, "bubble", "images/bubble.svg"},
-      {Kind::image, "Prefabs/BG1", "images/Prefabs/BG1.png"},
-      {Kind::sound, "click", "sounds/click.wav"},
-      {Kind::music, "theme", "music/theme.wav"},
+      {Kind::text, "leveldata7", "levels/leveldata7.txt"}, {Kind::text, "LevelType", "levels/LevelType.txt"},
+      {Kind::image, "bubble", "images/bubble.svg"},        {Kind::image, "Prefabs/BG1", "images/Prefabs/BG1.png"},
+      {Kind::sound, "click", "sounds/click.wav"},          {Kind::music, "theme", "music/theme.wav"},
   };
   LogCapture log;
   for (const Case& c : cases) {
@@ -49,8 +50,8 @@ TEST_F(Assets, MissingTextIsNoneWithOneWarningNamingIt) {
 }
 
 TEST_F(Assets, NamesThatLeaveTheirFolderAreRefused) {
-  for (const char* name : {"", "../levels/leveldata7", "/etc/passwd", "a/../leveldata7", "./leveldata7",
-                           "levels\\x", "trailing/"}) {
+  for (const char* name :
+       {"", "../levels/leveldata7", "/etc/passwd", "a/../leveldata7", "./leveldata7", "levels\\x", "trailing/"}) {
     LogCapture log;
     EXPECT_FALSE(resolve(Kind::text, name)) << name;
     EXPECT_EQ(log.count(LogLevel::warning), 1u) << name;
@@ -58,9 +59,7 @@ TEST_F(Assets, NamesThatLeaveTheirFolderAreRefused) {
   EXPECT_FALSE(find(Kind::sound, "../sounds/click"));
 }
 
-TEST_F(Assets, TextLosesItsByteOrderMark) {
-  EXPECT_EQ(loadText("leveldata7"), "3 2 1\n- 4 -\n");
-}
+TEST_F(Assets, TextLosesItsByteOrderMark) { EXPECT_EQ(loadText("leveldata7"), "3 2 1\n- 4 -\n"); }
 
 TEST_F(Assets, FrameSequenceStopsAtTheFirstGap) {
   auto frames = resolveFrames("seq");

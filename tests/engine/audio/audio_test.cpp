@@ -15,9 +15,7 @@ namespace {
 
 class Audio : public ::testing::Test {
  protected:
-  void SetUp() override {
-    assets::setRoot(std::filesystem::path(GLIMMERPOP_TEST_DATA) / "services" / "assets");
-  }
+  void SetUp() override { assets::setRoot(std::filesystem::path(GLIMMERPOP_TEST_DATA) / "services" / "assets"); }
   void TearDown() override { assets::setRoot({}); }
 
   Engine engine;  // headless: the silent driver

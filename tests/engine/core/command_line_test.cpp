@@ -8,10 +8,13 @@
 namespace engine {
 namespace {
 
-CommandLineResult parse(std::vector<std::string_view> args) { return parseCommandLine(std::span<const std::string_view>(args)); }
+CommandLineResult parse(std::vector<std::string_view> args) {
+  return parseCommandLine(std::span<const std::string_view>(args));
+}
 
 TEST(CommandLine, ReadsEveryOption) {
-  CommandLineResult r = parse({"--headless", "--level", "50", "--seed=7", "--data-dir", "/tmp/x", "--mute", "--console"});
+  CommandLineResult r =
+      parse({"--headless", "--level", "50", "--seed=7", "--data-dir", "/tmp/x", "--mute", "--console"});
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.level, 50);

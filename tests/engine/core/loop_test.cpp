@@ -85,9 +85,9 @@ TEST(Loop, PhasesRunInTheDocumentedOrder) {
   engine.addSystem(std::make_unique<PhaseSystem>(journal));
   engine.scenes().active().createObject("o").addBehaviour<PhaseBehaviour>().journal = &journal;
   engine.frame(0.02f);
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"input", "start", "fixedUpdate", "physics 0.02", "update",
-                                                     "routine", "delayed call", "tween", "onDestroy",
-                                                     "endFrame", "render"}));
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"input", "start", "fixedUpdate", "physics 0.02", "update", "routine",
+                                      "delayed call", "tween", "onDestroy", "endFrame", "render"}));
   EXPECT_NE(engine.findSystem<PhaseSystem>(), nullptr);
 }
 

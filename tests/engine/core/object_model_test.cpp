@@ -139,9 +139,9 @@ TEST(ObjectModel, FindsByNameTagChildAndPath) {
   EXPECT_EQ(scene.find("Canvas/Panellose/Button"), &button);
   EXPECT_EQ(scene.find("Panellose/Button"), nullptr);  // a path starts at a root
   EXPECT_EQ(canvas.findChild("Panellose"), &panel);
-  EXPECT_EQ(canvas.findChild("Button"), nullptr);     // direct children only
+  EXPECT_EQ(canvas.findChild("Button"), nullptr);  // direct children only
   EXPECT_EQ(canvas.findPath("Panellose/Button"), &button);
-  EXPECT_EQ(scene.find("Hidden"), nullptr);           // inactive objects are not found
+  EXPECT_EQ(scene.find("Hidden"), nullptr);  // inactive objects are not found
   EXPECT_EQ(scene.findAllWithTag("ui"), std::vector<GameObject*>{&button});
   EXPECT_EQ(scene.findWithTag("none"), nullptr);
   EXPECT_EQ(scene.roots(), (std::vector<GameObject*>{&canvas, &hidden}));

@@ -18,9 +18,8 @@ struct Goodbye : Behaviour {
 class SceneManagerTest : public testing::Test {
  protected:
   SceneManagerTest() {
-    engine.scenes().registerScene("MainStartScene", [this](Scene& s) {
-      s.createObject("title").addBehaviour<Goodbye>().journal = &gone;
-    });
+    engine.scenes().registerScene(
+        "MainStartScene", [this](Scene& s) { s.createObject("title").addBehaviour<Goodbye>().journal = &gone; });
     engine.scenes().registerScene("MainPlayScene", [](Scene& s) { s.createObject("Controller"); });
   }
   Engine engine;

@@ -45,7 +45,7 @@ SDL_Event mouseEvent(Act act, float x, float y) {
 }
 
 struct Step {
-  std::vector<Act> acts;  // events arriving before this frame
+  std::vector<Act> acts;            // events arriving before this frame
   std::optional<TouchPhase> phase;  // what the game sees, none for no touch
 };
 

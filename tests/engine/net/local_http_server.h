@@ -54,9 +54,7 @@ class LocalHttpServer {
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
   int port() const { return port_; }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   int requestsServed() const { return served_; }
 
   // A port on the loopback with nobody listening: connecting is refused at once.
@@ -87,16 +85,14 @@ class LocalHttpServer {
       if (client < 0) continue;
       std::string request;
       char buffer[2048];
-      while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536 &&
-             waitReadable(client)) {
+      while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536 && waitReadable(client)) {
         const ssize_t n = read(client, buffer, sizeof buffer);
         if (n <= 0) break;
         request.append(buffer, static_cast<std::size_t>(n));
       }
       const auto start = request.find(' ');
       const auto end = request.find(' ', start + 1);
-      const std::string path =
-          start == std::string::npos ? "" : request.substr(start + 1, end - start - 1);
+      const std::string path = start == std::string::npos ? "" : request.substr(start + 1, end - start - 1);
       answer(client, path);
     }
   }

@@ -27,8 +27,7 @@ int framesUntilDone(WebClient& client, const WebRequest& request, int maxFrames 
 }
 
 std::string fixturePng() {
-  std::ifstream in(std::string(GLIMMERPOP_TEST_DATA) + "/services/assets/images/Prefabs/BG1.png",
-                   std::ios::binary);
+  std::ifstream in(std::string(GLIMMERPOP_TEST_DATA) + "/services/assets/images/Prefabs/BG1.png", std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();

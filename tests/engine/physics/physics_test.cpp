@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr float kFallScale = 60;                                   // the game's falling bubbles
+constexpr float kFallScale = 60;                                      // the game's falling bubbles
 constexpr float kFallGravity = -PhysicsWorld::kGravity * kFallScale;  // 588.6 units/s^2
 
 // Writes down what the physics reports to one object.
@@ -69,7 +69,10 @@ TEST_F(Physics, FallsAsGravityTimesScaleSays) {
 }
 
 TEST_F(Physics, PushOnceRisesAboutTheHeightTheImpulseGives) {
-  struct Case { ForceMode mode; Vec2 push; };
+  struct Case {
+    ForceMode mode;
+    Vec2 push;
+  };
   // A force added once acts for one fixed step: the same as an impulse of F x step.
   for (const Case& c : {Case{ForceMode::force, {0, 40000}}, Case{ForceMode::impulse, {0, 40000 * kStep}}}) {
     GameObject& o = ball("ball", {0, 0});
@@ -110,7 +113,7 @@ TEST_F(Physics, SensorReportsOneTriggerAndSolidBoxOneContact) {
   EXPECT_LT(atPot.relativeVelocity.y, -500);  // the ball came down fast
   const Collision& atBall = ballSeen.collisions[0];
   EXPECT_EQ(atBall.gameObject, &pot);
-  EXPECT_EQ(atBall.rigidbody, nullptr);  // a pot is static
+  EXPECT_EQ(atBall.rigidbody, nullptr);   // a pot is static
   EXPECT_NEAR(atBall.normal.y, 1, 1e-3);  // pushes the ball up
   EXPECT_NEAR(atBall.point.y, -475, 2);
   // The ball went through the area and rests on the pot.

@@ -77,11 +77,11 @@ struct FitCase {
 
 TEST(CameraAdjust, FitsTheOrthographicSizeToTheScreen) {
   const FitCase cases[] = {
-      {1080, 1920, 60, 660},    // 60 x 1.7778 / 1.6667 = 64, raised to the lower bound
-      {1080, 1920, 660, 704},   // the scene value: taller screens see more
-      {480, 800, 660, 660},     // the design aspect
-      {768, 1024, 660, 660},    // wider than the design: not below 660
-      {1080, 2400, 660, 870},   // 880, lowered to the upper bound
+      {1080, 1920, 60, 660},   // 60 x 1.7778 / 1.6667 = 64, raised to the lower bound
+      {1080, 1920, 660, 704},  // the scene value: taller screens see more
+      {480, 800, 660, 660},    // the design aspect
+      {768, 1024, 660, 660},   // wider than the design: not below 660
+      {1080, 2400, 660, 870},  // 880, lowered to the upper bound
   };
   for (const FitCase& c : cases) {
     testing::HeadlessScreen screen;

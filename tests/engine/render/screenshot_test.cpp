@@ -54,7 +54,7 @@ TEST(Screenshot, HeadlessFrameShowsSpriteLabelAndParticles) {
 
   GameObject& square = scene.createObject("square");
   square.transform().setPosition({231, 330, 0});  // screen (380, 200) from the top left
-  square.transform().setLocalScale({2, 2, 1});     // 80 x 80 units: 48 pixels
+  square.transform().setLocalScale({2, 2, 1});    // 80 x 80 units: 48 pixels
   square.addBehaviour<SpriteRenderer>(Sprite::load("square"));
 
   GameObject& label = scene.createObject("score");

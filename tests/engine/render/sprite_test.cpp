@@ -57,7 +57,8 @@ TEST(Sprite, SvgSizeComesFromWidthHeightOrViewBox) {
     EXPECT_FLOAT_EQ(size->width, c.w) << c.svg;
     EXPECT_FLOAT_EQ(size->height, c.h) << c.svg;
   }
-  for (const char* bad : {"<svg>", "<svg width='0' height='5'>", "no svg here", "<svg viewBox='0 0 a b'>", "<svg width=\"5"})
+  for (const char* bad :
+       {"<svg>", "<svg width='0' height='5'>", "no svg here", "<svg viewBox='0 0 a b'>", "<svg width=\"5"})
     EXPECT_FALSE(svgNaturalSize(bad)) << bad;
 }
 

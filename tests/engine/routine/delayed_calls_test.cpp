@@ -65,7 +65,9 @@ TEST_F(DelayedCallsTest, CancelByNameOrAll) {
 TEST_F(DelayedCallsTest, ANameTheBehaviourDoesNotAnswerGoesToItsObject) {
   struct Sibling : Behaviour {
     int heard = 0;
-    void awake() override { on("other", [this] { ++heard; }); }
+    void awake() override {
+      on("other", [this] { ++heard; });
+    }
   };
   auto& sibling = caller.gameObject().addBehaviour<Sibling>();
   caller.invoke("other", 0.1f);
@@ -73,7 +75,8 @@ TEST_F(DelayedCallsTest, ANameTheBehaviourDoesNotAnswerGoesToItsObject) {
   LogCapture log;
   run(0.1f, 0.1f);
   EXPECT_EQ(sibling.heard, 1);
-  EXPECT_EQ(log.lines(LogLevel::error), std::vector<std::string>{"message 'nobody' sent to 'Controller' has no receiver"});
+  EXPECT_EQ(log.lines(LogLevel::error),
+            std::vector<std::string>{"message 'nobody' sent to 'Controller' has no receiver"});
 }
 
 TEST_F(DelayedCallsTest, CallsEndWithTheirObject) {

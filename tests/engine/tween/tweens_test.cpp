@@ -31,7 +31,8 @@ class TweenTest : public testing::Test {
 };
 
 TEST_F(TweenTest, DelayThenEaseToTheTargetThenCompleteWithTheParameter) {
-  moveTo(dot, {.x = 100, .time = 1, .delay = 0.5f, .easetype = "linear", .oncomplete = "complete", .oncompleteparams = 7});
+  moveTo(dot,
+         {.x = 100, .time = 1, .delay = 0.5f, .easetype = "linear", .oncomplete = "complete", .oncompleteparams = 7});
   run(0.5f);
   EXPECT_NEAR(x(), 0, 1e-3f);
   run(0.5f);
@@ -48,8 +49,13 @@ TEST_F(TweenTest, DelayThenEaseToTheTargetThenCompleteWithTheParameter) {
 TEST_F(TweenTest, CompletionGoesToTheGivenTarget) {
   GameObject& controller = scene.createObject("Controller");
   auto& controllerReceiver = controller.addBehaviour<Receiver>();
-  moveTo(dot, {.y = 1920, .time = 0.3f, .easetype = "linear", .islocal = true, .oncomplete = "complete",
-               .oncompleteparams = 3, .oncompletetarget = controller.ref()});
+  moveTo(dot, {.y = 1920,
+               .time = 0.3f,
+               .easetype = "linear",
+               .islocal = true,
+               .oncomplete = "complete",
+               .oncompleteparams = 3,
+               .oncompletetarget = controller.ref()});
   run(0.3f);
   EXPECT_TRUE(receiver.completions.empty());
   ASSERT_EQ(controllerReceiver.completions.size(), 1u);

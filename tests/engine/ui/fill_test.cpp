@@ -37,11 +37,11 @@ struct FillCase {
 // The sweep follows the angle, so the share of the square equals the amount at every eighth.
 TEST(Fill, ShowsTheFilledShareOfTheImage) {
   const FillCase cases[] = {
-      {FillMethod::Horizontal, 0, 0.3f, true, 0.3f},   {FillMethod::Horizontal, 1, 0.3f, true, 0.3f},
-      {FillMethod::Vertical, 0, 0.5f, true, 0.5f},     {FillMethod::Radial360, 0, 0.25f, true, 0.25f},
+      {FillMethod::Horizontal, 0, 0.3f, true, 0.3f},     {FillMethod::Horizontal, 1, 0.3f, true, 0.3f},
+      {FillMethod::Vertical, 0, 0.5f, true, 0.5f},       {FillMethod::Radial360, 0, 0.25f, true, 0.25f},
       {FillMethod::Radial360, 2, 0.125f, false, 0.125f}, {FillMethod::Radial360, 3, 0.625f, true, 0.625f},
       {FillMethod::Radial360, 1, 0.875f, false, 0.875f}, {FillMethod::Radial360, 0, 1.0f, true, 1.0f},
-      {FillMethod::Radial360, 0, 2.0f, true, 1.0f},    {FillMethod::Horizontal, 0, 0.0f, true, 0.0f},
+      {FillMethod::Radial360, 0, 2.0f, true, 1.0f},      {FillMethod::Horizontal, 0, 0.0f, true, 0.0f},
       {FillMethod::Radial360, 0, -1.0f, true, 0.0f},
   };
   for (const FillCase& c : cases) {

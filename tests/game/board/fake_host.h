@@ -34,7 +34,9 @@ class FakeHost : public engine::Behaviour, public BubbleHost {
     return i >= 0 && i < static_cast<int>(squares.size()) ? squares[static_cast<std::size_t>(i)] : nullptr;
   }
   void AddBullBoomEffect(BubbleType kind, float x, float y, float z) override { booms.push_back({kind, {x, y, z}}); }
-  void spawnFraction(engine::Vec3 position, int fraction_num) override { fractions.push_back({position, fraction_num}); }
+  void spawnFraction(engine::Vec3 position, int fraction_num) override {
+    fractions.push_back({position, fraction_num});
+  }
   std::shared_ptr<engine::AudioClip> shooter_ball_sound() override { return shooterClip; }
 };
 

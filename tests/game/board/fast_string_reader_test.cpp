@@ -28,9 +28,9 @@ TEST(FastStringReader, LineEndsMayBeLfCrOrCrLfAndMixed) {
       {"a\rb\rc", {"a", "b", "c"}},
       {"a\r\nb\r\nc", {"a", "b", "c"}},
       {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-      {"a\n", {"a"}},               // a final line end gives no empty last line
-      {"a\n\n", {"a", ""}},         // two line ends in a row give one empty line
-      {"a\n\rb", {"a", "", "b"}},   // LF CR is two line ends, not one
+      {"a\n", {"a"}},              // a final line end gives no empty last line
+      {"a\n\n", {"a", ""}},        // two line ends in a row give one empty line
+      {"a\n\rb", {"a", "", "b"}},  // LF CR is two line ends, not one
       {"a\r\r\nb", {"a", "", "b"}},
       {"\n", {""}},
       {"", {}},

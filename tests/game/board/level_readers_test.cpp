@@ -26,9 +26,9 @@ TEST(LevelText, NormalisingSqueezesSpaceRunsAndTrims) {
   const Case cases[] = {
       {"  9  17   -  1", "9 17 - 1"},
       {"1 2", "1 2"},
-      {"\t1        2 \r", "1 2"},           // 8 spaces
-      {spaced(13), "1 2"},  // 7 + 6: the 6-step finishes it
-      {"1\t2", "1\t2"},                        // tabs are not separators
+      {"\t1        2 \r", "1 2"},  // 8 spaces
+      {spaced(13), "1 2"},         // 7 + 6: the 6-step finishes it
+      {"1\t2", "1\t2"},            // tabs are not separators
       {"   ", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(normaliseLine(c.in), c.out) << c.in;
@@ -43,10 +43,23 @@ TEST(LevelText, DecimalIntegers) {
     std::optional<int> value;
   };
   const Case cases[] = {
-      {"3", 3},   {"103", 103}, {"+7", 7},          {"-5", -5},       {" 12\t", 12},
-      {"0", 0},   {"", {}},     {"-", {}},          {"x", {}},        {"1x", {}},
-      {"+-5", {}}, {"- 5", {}}, {"2147483647", 2147483647}, {"2147483648", {}},
-      {"-2147483648", -2147483647 - 1}, {"1.5", {}}, {"\xef\xbc\x91", {}},
+      {"3", 3},
+      {"103", 103},
+      {"+7", 7},
+      {"-5", -5},
+      {" 12\t", 12},
+      {"0", 0},
+      {"", {}},
+      {"-", {}},
+      {"x", {}},
+      {"1x", {}},
+      {"+-5", {}},
+      {"- 5", {}},
+      {"2147483647", 2147483647},
+      {"2147483648", {}},
+      {"-2147483648", -2147483647 - 1},
+      {"1.5", {}},
+      {"\xef\xbc\x91", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(parseDecimalInt(c.token), c.value) << c.token;
 }
@@ -95,7 +108,7 @@ TEST(ShootBullReader, BadFilesNameResourceLineAndToken) {
   const Case cases[] = {
       {" 30\nT 1\nG 5", 1, ""},  // a leading blank leaves token 0 empty
       {"thirty\nT 1\nG 5", 1, "thirty"},
-      {"30\n4\nG 5", 2, "4"},          // a line 2 without its word
+      {"30\n4\nG 5", 2, "4"},  // a line 2 without its word
       {"30\n\nG 5", 2, ""},
       {"30\nT four\nG 5", 2, "four"},
       {"30\nT 1\nG", 3, "G"},
@@ -165,8 +178,8 @@ TEST(LevelReader, BadFilesNameResourceLineAndToken) {
   };
   const Case cases[] = {
       {"1 2\n1 x 3\n", 2, "x"},
-      {"1 2\n\n1 2\n", 2, ""},                 // a blank line
-      {"1 2\n\n", 2, ""},                      // two final line ends
+      {"1 2\n\n1 2\n", 2, ""},                    // a blank line
+      {"1 2\n\n", 2, ""},                         // two final line ends
       {"1 2 3 4 5 6 7 8 9 10 11 12\n", 1, "12"},  // a twelfth token
       {"1 2\n1.5\n", 2, "1.5"},
       {spaced(1427) + "\n", 1, ""},  // a run too long to squeeze

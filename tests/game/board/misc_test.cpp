@@ -25,11 +25,8 @@ TEST(Misc, IndexToPositionHangsCellsFromTheTop) {
     float x, y;
   };
   const Case cases[] = {
-      {{0, 0}, -396 + 36, 600 - 36},
-      {{1, 0}, -396 + 72, 600 - 36 - pitch},
-      {{0, 10}, -396 + 756, 600 - 36},
-      {{1, 9}, -396 + 720, 600 - 36 - pitch},
-      {{-1, 0}, -396 + 72, 600 - 36 + pitch},  // row -1 counts as odd
+      {{0, 0}, -396 + 36, 600 - 36},          {{1, 0}, -396 + 72, 600 - 36 - pitch},  {{0, 10}, -396 + 756, 600 - 36},
+      {{1, 9}, -396 + 720, 600 - 36 - pitch}, {{-1, 0}, -396 + 72, 600 - 36 + pitch},  // row -1 counts as odd
   };
   for (const auto& c : cases) {
     const engine::Vec3 p = Misc::IndexToPosition(field, c.cell, -1);
@@ -47,7 +44,8 @@ TEST(Misc, EveryCellCentreAndItsBandMapBackToTheCell) {
       const engine::Vec3 c = Misc::IndexToPosition(field, cell, -1);
       ASSERT_EQ(Misc::PositionToIndex(field, c), cell) << row << "," << col;
       // Anywhere inside the band: just under half a pitch up or down, just inside the column.
-      for (const engine::Vec3 d : {engine::Vec3(-r + 0.01f, pitch / 2 - 0.01f), engine::Vec3(r - 0.01f, -pitch / 2 + 0.01f)})
+      for (const engine::Vec3 d :
+           {engine::Vec3(-r + 0.01f, pitch / 2 - 0.01f), engine::Vec3(r - 0.01f, -pitch / 2 + 0.01f)})
         ASSERT_EQ(Misc::PositionToIndex(field, c + d), cell) << row << "," << col;
     }
   }
@@ -74,21 +72,20 @@ TEST(Misc, ColumnClamps) {
     int col;
   };
   const Case cases[] = {
-      {-396 + 10, rowOdd, 0},   // odd row, left of its first centre
-      {-396 - 50, rowOdd, 0},
-      {-396 + 770, rowOdd, 9},  // odd row, right of its last centre: never 10
-      {500, rowOdd, 9},
-      {-396 - 5, rowEven, 0},   // even row, left of the field
-      {-396 + 791, rowEven, 10},
-      {396, rowEven, 11},       // even rows have no right clamp
+      {-396 + 10, rowOdd, 0},                              // odd row, left of its first centre
+      {-396 - 50, rowOdd, 0},    {-396 + 770, rowOdd, 9},  // odd row, right of its last centre: never 10
+      {500, rowOdd, 9},          {-396 - 5, rowEven, 0},   // even row, left of the field
+      {-396 + 791, rowEven, 10}, {396, rowEven, 11},       // even rows have no right clamp
   };
   for (const auto& c : cases) EXPECT_EQ(Misc::PositionToIndex(field, {c.x, c.y}).col, c.col) << c.x;
 }
 
 TEST(Misc, NeighboursInTheirFixedOrder) {
   using Six = std::array<Index, 6>;
-  EXPECT_EQ(Misc::GetNeighbours({0, 0}), (Six{Index(-1, -1), Index(-1, 0), Index(0, -1), Index(0, 1), Index(1, -1), Index(1, 0)}));
-  EXPECT_EQ(Misc::GetNeighbours({1, 0}), (Six{Index(0, 0), Index(0, 1), Index(1, -1), Index(1, 1), Index(2, 0), Index(2, 1)}));
+  EXPECT_EQ(Misc::GetNeighbours({0, 0}),
+            (Six{Index(-1, -1), Index(-1, 0), Index(0, -1), Index(0, 1), Index(1, -1), Index(1, 0)}));
+  EXPECT_EQ(Misc::GetNeighbours({1, 0}),
+            (Six{Index(0, 0), Index(0, 1), Index(1, -1), Index(1, 1), Index(2, 0), Index(2, 1)}));
 }
 
 // A rotating board: one marker per cell at its IndexToPosition, like the board build makes.
@@ -161,7 +158,8 @@ TEST_F(RotalMisc, EqualDistancesKeepTheEarlierCandidate) {
 
 TEST_F(RotalMisc, WhenEveryCandidateIsTakenTheAnswerIsTheOrigin) {
   const Bubble& hit = put(4, 5);
-  for (const Index cell : {Index(4, 4), Index(4, 6), Index(5, 4), Index(5, 5), Index(3, 4), Index(3, 5)}) put(cell.row, cell.col);
+  for (const Index cell : {Index(4, 4), Index(4, 6), Index(5, 4), Index(5, 5), Index(3, 4), Index(3, 5)})
+    put(cell.row, cell.col);
   EXPECT_EQ(Misc::PositionToRotalIndex2(hit, at(5, 5), *host), Index(0, 0));
   // At the edges the guards leave nothing to ask: bottom-right corner of an odd row, left taken.
   const Bubble& corner = put(9, 9);

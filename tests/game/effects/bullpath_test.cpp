@@ -23,15 +23,13 @@ class Received : public engine::Behaviour {
 TEST(Bullpath, EachTypeFollowsItsPathInItsTime) {
   struct Case {
     int type;
-    float time;              // 0: no movement
+    float time;  // 0: no movement
     engine::Vec3 end;
     const char* completion;  // empty: none
   };
   const engine::Vec3 queue{-150, -560}, cannon{0, -520}, out{0, 900};
-  const Case cases[] = {{1, 0.5f, cannon, "complete"},
-                        {2, 0.5f, queue, ""},
-                        {3, 0.05f, out, "canShootbull"},
-                        {4, 0, queue, ""}};
+  const Case cases[] = {
+      {1, 0.5f, cannon, "complete"}, {2, 0.5f, queue, ""}, {3, 0.05f, out, "canShootbull"}, {4, 0, queue, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     engine::Engine engine;

@@ -35,7 +35,9 @@ class FakeController : public engine::Behaviour, public ShooterHost {
 class FakeSound : public engine::Behaviour, public board::SoundPlayer {
  public:
   std::vector<std::string> played;
-  void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) override { played.push_back(clip ? clip->name() : ""); }
+  void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) override {
+    played.push_back(clip ? clip->name() : "");
+  }
 };
 
 inline std::shared_ptr<engine::AudioClip> clip(const std::string& name) {

@@ -38,7 +38,7 @@ TEST_F(HudTest, MovesLabelShowsTimeLeftOrShotsLeft) {
     int type, quantity, elapsed, shots;
     const char* text;
   };
-  const Case cases[] = {{1, 30, 12, 9, "18"}, {1, 30, 35, 9, "0"}, {2, 30, 12, 9, "9"},
+  const Case cases[] = {{1, 30, 12, 9, "18"}, {1, 30, 35, 9, "0"},         {2, 30, 12, 9, "9"},
                         {5, 30, 12, 0, "0"},  {0, 30, 12, 9, "unchanged"}, {6, 30, 12, 9, "unchanged"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -179,9 +179,9 @@ TEST_F(HudTest, AimDotTakesTheShootersColourOrTheNeutralDot) {
     T type;
     const char* sprite;
   };
-  for (const Case c : {Case{T::Color1, "sprite_qiu/00"}, Case{T::Color6, "sprite_qiu/05"},
-                       Case{T::None, "sprite_qiu/06"}, Case{static_cast<T>(9), "sprite_qiu/06"},
-                       Case{T::Color13, "sprite_qiu/06"}}) {
+  for (const Case c :
+       {Case{T::Color1, "sprite_qiu/00"}, Case{T::Color6, "sprite_qiu/05"}, Case{T::None, "sprite_qiu/06"},
+        Case{static_cast<T>(9), "sprite_qiu/06"}, Case{T::Color13, "sprite_qiu/06"}}) {
     colours.ChangegameSprite(c.type);
     EXPECT_EQ(renderer.sprite().name(), c.sprite) << static_cast<int>(c.type);
   }

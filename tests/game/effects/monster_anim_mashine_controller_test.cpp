@@ -26,8 +26,8 @@ class MonsterTest : public testing::Test {
     engine::GameObject& object = scene.createObject("monster");
     auto moods = std::make_shared<engine::AnimatorController>();
     moods->parameter("anim_tag", 0);
-    for (const char* name : {"monster_idle", "monster_tongue", "monster_wobble", "monster_impatient",
-                             "monster_happy", "monster_scared", "monster_dead"})
+    for (const char* name : {"monster_idle", "monster_tongue", "monster_wobble", "monster_impatient", "monster_happy",
+                             "monster_scared", "monster_dead"})
       moods->state(name, nullptr);
     animator = &object.addBehaviour<engine::Animator>(moods);
     monster = &object.addBehaviour<Monster>();

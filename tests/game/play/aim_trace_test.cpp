@@ -21,9 +21,15 @@ TEST(AimAngle, FollowsTheFingerWithinFifteenAndOneSixtyFive) {
     engine::Vec3 finger;
     std::optional<float> angle;
   } cases[] = {
-      {at(90), 90.0f},  {at(60), 60.0f},  {at(10), 15.0f},   {at(170), 165.0f},
-      {at(15), 15.0f},  {at(165), 165.0f}, {slot + engine::Vec3(-50, 0, 0), 165.0f},  // level with the slot
-      {slot + engine::Vec3(50, 0, 0), 15.0f}, {slot + engine::Vec3(0, -1, 0), std::nullopt},  // below: keep
+      {at(90), 90.0f},
+      {at(60), 60.0f},
+      {at(10), 15.0f},
+      {at(170), 165.0f},
+      {at(15), 15.0f},
+      {at(165), 165.0f},
+      {slot + engine::Vec3(-50, 0, 0), 165.0f},  // level with the slot
+      {slot + engine::Vec3(50, 0, 0), 15.0f},
+      {slot + engine::Vec3(0, -1, 0), std::nullopt},  // below: keep
   };
   for (const Case& c : cases) {
     const std::optional<float> got = AimTrace::aimAngle(c.finger, slot);

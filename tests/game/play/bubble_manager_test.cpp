@@ -107,10 +107,10 @@ TEST_F(Controller, TheAimAtReleaseChoosesTheThrow) {
     float angle;
     bool effects::Sprite_Animation::*flag;
   };
-  for (const Case c : {Case{15, &effects::Sprite_Animation::_right}, Case{75, &effects::Sprite_Animation::_right},
-                       Case{75.01f, &effects::Sprite_Animation::_middle},
-                       Case{104.99f, &effects::Sprite_Animation::_middle},
-                       Case{105, &effects::Sprite_Animation::_left}, Case{165, &effects::Sprite_Animation::_left}}) {
+  for (const Case c :
+       {Case{15, &effects::Sprite_Animation::_right}, Case{75, &effects::Sprite_Animation::_right},
+        Case{75.01f, &effects::Sprite_Animation::_middle}, Case{104.99f, &effects::Sprite_Animation::_middle},
+        Case{105, &effects::Sprite_Animation::_left}, Case{165, &effects::Sprite_Animation::_left}}) {
     SCOPED_TRACE(c.angle);
     ASSERT_TRUE(settle());
     animation->Shoot_idle_1();
@@ -186,9 +186,9 @@ TEST_F(Controller, ACountedLevelWithThreeShotsFiresExactlyThree) {
 
 TEST_F(Controller, OrdinaryShotsCostOneAtLaunchBoostersAndRewardShotsNothing) {
   ready(7, {rows({kGapRow, "2 3 2 3 - - 2 3 2 3 -"}), kCounted});
-  for (const auto& [kind, cost] : {std::pair{BubbleType::Color2, 1}, std::pair{BubbleType::Color11, 0},
-                                   std::pair{BubbleType::Color12, 0}, std::pair{BubbleType::Color13, 0},
-                                   std::pair{BubbleType::Color14, 0}}) {
+  for (const auto& [kind, cost] :
+       {std::pair{BubbleType::Color2, 1}, std::pair{BubbleType::Color11, 0}, std::pair{BubbleType::Color12, 0},
+        std::pair{BubbleType::Color13, 0}, std::pair{BubbleType::Color14, 0}}) {
     SCOPED_TRACE(board::toInt(kind));
     ASSERT_TRUE(settle());
     ASSERT_TRUE(manager->giveShooter(kind));

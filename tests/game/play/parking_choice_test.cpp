@@ -25,15 +25,23 @@ TEST_F(Parking, ATakenCellGivesWayToTheNearestReachableFreeNeighbour) {
     engine::Vec3 offset;
     std::optional<board::Index> expected;
   } cases[] = {
-      {"both lower cells free, right one nearer", {"ooooooooooo", "oooooooooo", "ooooooooooo"}, {10, -20, 0},
+      {"both lower cells free, right one nearer",
+       {"ooooooooooo", "oooooooooo", "ooooooooooo"},
+       {10, -20, 0},
        board::Index(3, 5)},
-      {"both lower cells free, left one nearer", {"ooooooooooo", "oooooooooo", "ooooooooooo"}, {-10, -20, 0},
+      {"both lower cells free, left one nearer",
+       {"ooooooooooo", "oooooooooo", "ooooooooooo"},
+       {-10, -20, 0},
        board::Index(3, 4)},
-      {"only lower left free", {"ooooooooooo", "oooooooooo", "ooooooooooo", ".....o"}, {-10, -20, 0},
+      {"only lower left free",
+       {"ooooooooooo", "oooooooooo", "ooooooooooo", ".....o"},
+       {-10, -20, 0},
        board::Index(3, 4)},
       // (2, 4) is free but lies beyond the bubble the shot is pressed against.
-      {"the free side cell would mean pushing through", {"ooooooooooo", "oooooooooo", "oooo.oooooo", "....oo"},
-       {10, -20, 0}, std::nullopt},
+      {"the free side cell would mean pushing through",
+       {"ooooooooooo", "oooooooooo", "oooo.oooooo", "....oo"},
+       {10, -20, 0},
+       std::nullopt},
       {"every neighbour taken", {"ooooooooooo", "oooooooooo", "ooooooooooo", "....oo"}, {0, -20, 0}, std::nullopt},
   };
   for (const Case& c : cases) {

@@ -82,8 +82,8 @@ class PlayFixture : public testing::Test {
     float x = from.x;
     float y = from.y;
     for (int step = 0; step < 5000; ++step) {
-      const FlightStepResult result = flight.IsFinalParkingIndex(board::G.bubbleSpeed, state.collisionEpsilon, x, y,
-                                                                 dx, dy, true);
+      const FlightStepResult result =
+          flight.IsFinalParkingIndex(board::G.bubbleSpeed, state.collisionEpsilon, x, y, dx, dy, true);
       dx = result.info.dx;
       dy = result.info.dy;
       shot.minX = std::min(shot.minX, result.info.x);

@@ -179,7 +179,8 @@ TEST_F(ShooterQueueTest, RewardShotJumpsTheQueueAndTheNextBubbleStays) {
     int effect;
     int glow;
   };
-  for (const Case c : {Case{1, T::Color14, board::G.effect_color_2, 25}, Case{2, T::Color13, board::G.effect_color_1, 24}}) {
+  for (const Case c :
+       {Case{1, T::Color14, board::G.effect_color_2, 25}, Case{2, T::Color13, board::G.effect_color_1, 24}}) {
     restart();
     level(7, c.type, 20);
     random.draws = {4, 4};
@@ -212,7 +213,8 @@ TEST_F(ShooterQueueTest, SwapExchangesTheKindsUnlessABoosterOrAnEmptySlot) {
   EXPECT_EQ(scene.sounds, std::vector<QueueSound>{QueueSound::exchange});
   EXPECT_EQ(scene.exchanges, 1);
 
-  for (const std::optional<T> shooter : {std::optional<T>{T::Color11}, std::optional<T>{T::Color13}, std::optional<T>{}}) {
+  for (const std::optional<T> shooter :
+       {std::optional<T>{T::Color11}, std::optional<T>{T::Color13}, std::optional<T>{}}) {
     scene.slots[0] = shooter;
     scene.slots[1] = T::Color2;
     queue.ExchangeBull();
@@ -317,9 +319,8 @@ TEST_F(ShooterQueueTest, TenShotsLeftWarnsOncePerLoad) {
 
 TEST(ShooterQueueKinds, GetBullTypeKeepsKindsAndTurnsTheRestIntoColour1) {
   const std::vector<std::pair<int, int>> cases{
-      {-1, 1}, {0, 1},   {1, 1},   {2, 2},   {6, 6},   {7, 1},   {10, 1},  {11, 11}, {14, 14}, {15, 1},
-      {20, 1}, {21, 21}, {26, 26}, {27, 1},  {30, 1},  {31, 31}, {40, 40}, {41, 1},  {50, 1},  {51, 51},
-      {52, 52}, {53, 1}, {54, 1},  {100, 1}};
+      {-1, 1},  {0, 1},  {1, 1},  {2, 2},   {6, 6},   {7, 1},  {10, 1}, {11, 11}, {14, 14}, {15, 1}, {20, 1}, {21, 21},
+      {26, 26}, {27, 1}, {30, 1}, {31, 31}, {40, 40}, {41, 1}, {50, 1}, {51, 51}, {52, 52}, {53, 1}, {54, 1}, {100, 1}};
   for (const auto& [in, out] : cases) EXPECT_EQ(ShooterQueue::getBullType(in), static_cast<T>(out)) << in;
 }
 

@@ -30,8 +30,7 @@ const std::string kMay9Stamp = "5-" + std::to_string(9 * 86400 + 23 * 3600 + 50 
 // One run of the game on a saved-settings file in a temporary data folder, with a fake clock.
 class GameRun {
  public:
-  explicit GameRun(const std::filesystem::path& folder)
-      : engine(engine::Engine::Options{.dataDir = folder.string()}) {
+  explicit GameRun(const std::filesystem::path& folder) : engine(engine::Engine::Options{.dataDir = folder.string()}) {
     auto fake = std::make_unique<engine::FakeClock>(kMay9);
     clock = fake.get();
     engine.setClock(std::move(fake));
@@ -98,12 +97,19 @@ TEST_F(GameDataManagerTest, EverySavedKeySurvivesReopening) {
   run = std::make_unique<GameRun>(folder.path());
   GameDataManager& again = *run->data;
   engine::SettingsStore& reopened = run->store();
-  const std::vector<std::pair<std::string, int>> keys = {
-      {"Zodaza_count_coin_number", 100}, {"Zodaza_count_heart_number", 4}, {"Zodaza_level_star17", 2},
-      {"Zodaza_level_name", 16},         {"Zodaza_clour_num", 4},          {"Zodaza_clean_num", 6},
-      {"TaskRainNumber", 1},             {"TaskCleanNumber", 2},           {"TaskExchangeNumber", 1},
-      {"TaskShootNumber", 1},            {"TaskBatterNumber", 1},          {"reward_number", 2},
-      {"RateLevel", 30}};
+  const std::vector<std::pair<std::string, int>> keys = {{"Zodaza_count_coin_number", 100},
+                                                         {"Zodaza_count_heart_number", 4},
+                                                         {"Zodaza_level_star17", 2},
+                                                         {"Zodaza_level_name", 16},
+                                                         {"Zodaza_clour_num", 4},
+                                                         {"Zodaza_clean_num", 6},
+                                                         {"TaskRainNumber", 1},
+                                                         {"TaskCleanNumber", 2},
+                                                         {"TaskExchangeNumber", 1},
+                                                         {"TaskShootNumber", 1},
+                                                         {"TaskBatterNumber", 1},
+                                                         {"reward_number", 2},
+                                                         {"RateLevel", 30}};
   for (const auto& [key, value] : keys) EXPECT_EQ(reopened.getInt(key, -1), value) << key;
   EXPECT_EQ(reopened.getString("Zodaza_heart_time"), kMay9Stamp);
 
@@ -155,9 +161,9 @@ TEST_F(GameDataManagerTest, AddHeartNumberNeverLeavesZeroToFive) {
     int lives, num, expected;
     bool restamped;
   };
-  const Case cases[] = {{5, -1, 4, true}, {5, 1, 5, true},  {5, 5, 5, true}, {4, 5, 4, false},
-                        {1, 5, 1, false}, {0, 5, 5, false}, {0, -1, 0, false}, {3, 1, 4, false},
-                        {2, 2147483647, 2, false}};
+  const Case cases[] = {{5, -1, 4, true},  {5, 1, 5, true},  {5, 5, 5, true},
+                        {4, 5, 4, false},  {1, 5, 1, false}, {0, 5, 5, false},
+                        {0, -1, 0, false}, {3, 1, 4, false}, {2, 2147483647, 2, false}};
   for (const Case& c : cases) {
     setLives(c.lives, "1-100");
     data.AddHeartNumber(c.num);
@@ -261,9 +267,9 @@ TEST_F(GameDataManagerTest, BadSavedNumbersFallBackAndAreRepairedOnce) {
   EXPECT_EQ(errors[0], "Saved setting 'Zodaza_level_star4' holds 'three', not a number; using 0");
   EXPECT_EQ(errors[1], "Saved setting 'Zodaza_level_star5' holds 7, outside 0 to 3; using 3");
   for (const char* key : {"Zodaza_count_heart_number", "Zodaza_level_name", "reward_number", "Zodaza_clean_num"})
-    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
-                            [&](const std::string& e) { return e.find(key) != std::string::npos; }))
-        << key;
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+      return e.find(key) != std::string::npos;
+    })) << key;
   log.clear();
   EXPECT_EQ(data.getLevelStar(4), 0);  // repaired: reported once
   EXPECT_EQ(data.getHeartNumber(), 5);
@@ -275,9 +281,9 @@ TEST_F(GameDataManagerTest, StarsCoinsLevelsAndTheRewardCycle) {
   struct Coins {
     int current, last, expected;
   };
-  for (const Coins& c : {Coins{1, 0, 20}, Coins{2, 0, 30}, Coins{3, 0, 50}, Coins{2, 1, 10}, Coins{3, 1, 30},
-                         Coins{3, 2, 20}, Coins{2, 2, 0}, Coins{1, 3, 0}, Coins{4, 0, 0}, Coins{0, 0, 0},
-                         Coins{3, -1, 0}})
+  for (const Coins& c :
+       {Coins{1, 0, 20}, Coins{2, 0, 30}, Coins{3, 0, 50}, Coins{2, 1, 10}, Coins{3, 1, 30}, Coins{3, 2, 20},
+        Coins{2, 2, 0}, Coins{1, 3, 0}, Coins{4, 0, 0}, Coins{0, 0, 0}, Coins{3, -1, 0}})
     EXPECT_EQ(data.getCanAddCoin(c.current, c.last), c.expected) << c.current << " over " << c.last;
 
   data.setLevelNumber(199);

@@ -46,7 +46,7 @@ TEST_F(GamedataTest, LabelsShowTheirValueOnceASecond) {
   board::Commondata.current_Fraction = 812.6f;
   seconds(0.5f);
   EXPECT_EQ(board::Commondata.current_coin_number, 40);  // read at start-up
-  EXPECT_EQ(coins.text, "");                              // nothing drawn before the first second
+  EXPECT_EQ(coins.text, "");                             // nothing drawn before the first second
   seconds(0.6f);
   EXPECT_EQ(coins.text, "40");
   EXPECT_EQ(score.text, "812");

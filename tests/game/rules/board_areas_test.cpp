@@ -25,7 +25,7 @@ TEST_F(BoardAreasTest, CellStepsOnTheShiftedRows) {
   };
   const Case cases[] = {
       {{4, 5}, {4, 5}, 0}, {{4, 5}, {3, 4}, 1}, {{4, 5}, {3, 5}, 1}, {{4, 5}, {3, 6}, 2},  // even row: upper are c-1, c
-      {{5, 5}, {4, 5}, 1}, {{5, 5}, {4, 6}, 1}, {{5, 5}, {4, 4}, 2},                        // odd row: upper are c, c+1
+      {{5, 5}, {4, 5}, 1}, {{5, 5}, {4, 6}, 1}, {{5, 5}, {4, 4}, 2},                       // odd row: upper are c, c+1
       {{4, 5}, {4, 7}, 2}, {{4, 5}, {2, 4}, 2}, {{4, 5}, {2, 7}, 3}, {{0, 0}, {2, 2}, 3},
   };
   for (const Case& c : cases) {
@@ -40,8 +40,7 @@ TEST_F(BoardAreasTest, TheBombWithTwoFullRingsTakesNineteen) {
   const CellList area = GetDoubleRange(*grid, 4, 5);
   EXPECT_EQ(area.size(), 19u);
   // Row by row, columns ascending; the six corners 4 radii away are (2,4) (2,6) (4,3) (4,7) (6,4) (6,6).
-  EXPECT_EQ(cells(area),
-            "2,4 2,5 2,6 3,3 3,4 3,5 3,6 4,3 4,4 4,5 4,6 4,7 5,3 5,4 5,5 5,6 6,4 6,5 6,6");
+  EXPECT_EQ(cells(area), "2,4 2,5 2,6 3,3 3,4 3,5 3,6 4,3 4,4 4,5 4,6 4,7 5,3 5,4 5,5 5,6 6,4 6,5 6,6");
 }
 
 TEST_F(BoardAreasTest, TheBombAreaIsTheFourRadiusDiscOnThePlayField) {

@@ -71,7 +71,8 @@ class BoardTest : public ::testing::Test {
   template <class KindOf>
   void fillFull(int rows, KindOf kindOf) {
     for (int row = 0; row < rows; ++row)
-      for (int col = 0; col < (row % 2 == 1 ? board::G.cols - 1 : board::G.cols); ++col) put(row, col, kindOf(row, col));
+      for (int col = 0; col < (row % 2 == 1 ? board::G.cols - 1 : board::G.cols); ++col)
+        put(row, col, kindOf(row, col));
   }
 
   engine::Engine engine;

@@ -131,8 +131,8 @@ TEST_P(ScrollDurations, SlideTakesPointTwoSecondsPerRowAndInputReturnsAfterIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScrollDurations,
-                         ::testing::Values(ScrollCase{12, 10, 0.4f, 10, 0.7f},  // two pitches in 0.4 s
-                                           ScrollCase{9, 6, 0.6f, 8, 0.9f},     // one pitch, 3 rows' time
+                         ::testing::Values(ScrollCase{12, 10, 0.4f, 10, 0.7f},   // two pitches in 0.4 s
+                                           ScrollCase{9, 6, 0.6f, 8, 0.9f},      // one pitch, 3 rows' time
                                            ScrollCase{6, 14, 1.6f, 14, 1.9f}));  // growing down
 
 TEST_F(BoardScrollTest, UnchangedLowestRowStartsNoScroll) {

@@ -41,8 +41,8 @@ TEST_F(ChainSearchTest, IndexValidity) {
     int row, col;
     bool valid;
   };
-  const Case cases[] = {{0, 0, true},    {249, 10, true}, {1, 10, true},  // odd row's last column: valid, always empty
-                        {-1, 0, false},  {0, -1, false},  {250, 0, false},  // the table's extra row is not searched
+  const Case cases[] = {{0, 0, true},   {249, 10, true}, {1, 10, true},    // odd row's last column: valid, always empty
+                        {-1, 0, false}, {0, -1, false},  {250, 0, false},  // the table's extra row is not searched
                         {0, 11, false}};
   for (const Case& c : cases) EXPECT_EQ(IsIndexValid(c.row, c.col), c.valid) << c.row << ", " << c.col;
   board::G.rows = 11;
@@ -126,12 +126,9 @@ TEST_F(ChainSearchTest, MarksOfAnEarlierSearchDoNotLeak) {
 }
 
 TEST_F(ChainSearchTest, AClusterHangingOnlyFromTheBurstGroupIsUnlinked) {
-  fill({"3 3 - - - - - - - - 6",
-        "5 5 - - - - - - - 6",
-        "5 5 - - - - - - - 6",
+  fill({"3 3 - - - - - - - - 6", "5 5 - - - - - - - 6", "5 5 - - - - - - - 6",
         "- - - 5 5 5 5 5 5 5",  // hangs from the 6s through the far right
-        "-",
-        "1"});                  // hangs from nothing at all
+        "-", "1"});             // hangs from nothing at all
   EXPECT_EQ(unlinked(), "5,0");
   grid->Remove(board::Index(0, 0));  // the 3s burst
   grid->Remove(board::Index(0, 1));
@@ -178,7 +175,8 @@ TEST_F(ChainSearchTest, TheHangSearchAgreesWithACellByCellWalk) {
     fillFull(rows, [&](int, int) { return occupied(random) ? 1 : 0; });
     for (int row = 0; row < rows; ++row)
       for (int col = 0; col < 11; ++col)
-        if (grid->Get(row, col) != nullptr && grid->Get(row, col)->type() == BubbleType::None) grid->Remove(board::Index(row, col));
+        if (grid->Get(row, col) != nullptr && grid->Get(row, col)->type() == BubbleType::None)
+          grid->Remove(board::Index(row, col));
 
     std::vector<bool> hangs(rows * 11);
     std::deque<board::Index> queue;
@@ -200,13 +198,15 @@ TEST_F(ChainSearchTest, TheHangSearchAgreesWithACellByCellWalk) {
     CellList expected;
     for (int row = 0; row < rows; ++row)
       for (int col = 0; col < 11; ++col)
-        if (grid->Get(row, col) != nullptr && !hangs[static_cast<std::size_t>(row * 11 + col)]) expected.emplace_back(row, col);
+        if (grid->Get(row, col) != nullptr && !hangs[static_cast<std::size_t>(row * 11 + col)])
+          expected.emplace_back(row, col);
 
     EXPECT_EQ(unlinked(), cells(expected)) << "board " << board;
     EXPECT_EQ(GetMax_Cross(visited), deepest) << "board " << board;
     for (int row = 0; row < rows; ++row)
       for (int col = 0; col < 11; ++col)
-        ASSERT_EQ(visited.marked(board::Index(row, col)), hangs[static_cast<std::size_t>(row * 11 + col)]) << row << "," << col;
+        ASSERT_EQ(visited.marked(board::Index(row, col)), hangs[static_cast<std::size_t>(row * 11 + col)])
+            << row << "," << col;
   }
 }
 

@@ -26,7 +26,8 @@ TEST_F(SpecialsAreasTest, CleanBallStripRunsEightRowsUpItsColumn) {
       {12, 0, "12,0 11,0 10,0 9,0 8,0 7,0 6,0 5,0"},
       {13, 9, "13,9 12,9 12,10 11,9 10,9 10,10 9,9 8,9 8,10 7,9 6,9 6,10"},
   };
-  for (const Case& c : cases) EXPECT_EQ(cells(GetClearobstacles(*grid, c.row, c.col)), c.strip) << c.row << "," << c.col;
+  for (const Case& c : cases)
+    EXPECT_EQ(cells(GetClearobstacles(*grid, c.row, c.col)), c.strip) << c.row << "," << c.col;
 }
 
 TEST_F(SpecialsAreasTest, CleanBallAndLightningTakeOnlyOccupiedCellsAndNeverTheCore) {

@@ -125,12 +125,12 @@ TEST_P(BlastTest, TakesTheShotWithIt) {
   EXPECT_EQ(effects(c.effect), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BombBubbleAndRowLightning, BlastTest,
-    ::testing::Values(
-        // In row 0 the bomb bubble would hang on alone: it goes with its neighbours.
-        BlastCase{34, {0, 4}, "1 1 1 - - - 1 1 1 1 1", "1 1 1 - - 1 1 - - -", G.effect_boom3},
-        BlastCase{35, {1, 3}, "1 1 1 1 1 1 1 1 1 1 1", "- - - - - - - - - -", G.effect_Lightning}));
+INSTANTIATE_TEST_SUITE_P(BombBubbleAndRowLightning, BlastTest,
+                         ::testing::Values(
+                             // In row 0 the bomb bubble would hang on alone: it goes with its neighbours.
+                             BlastCase{34, {0, 4}, "1 1 1 - - - 1 1 1 1 1", "1 1 1 - - 1 1 - - -", G.effect_boom3},
+                             BlastCase{
+                                 35, {1, 3}, "1 1 1 1 1 1 1 1 1 1 1", "- - - - - - - - - -", G.effect_Lightning}));
 
 TEST_F(BoardSpecialsTest, BubbleBallGrowsTheFiredKindAfterABurst) {
   // Row 0 gets a bubble ball at (0, 4) and a gap at (0, 5); the fired 2 bursts (1, 5) and (2, 5).
@@ -178,8 +178,7 @@ TEST_P(BundleTest, NeighbourOfTheBurstConvertsAndStays) {
   EXPECT_EQ(effects(G.effect_Cover), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(CoveredAndChanger, BundleTest,
-                         ::testing::Values(BundleCase{22, 2}, BundleCase{33, 4}));
+INSTANTIATE_TEST_SUITE_P(CoveredAndChanger, BundleTest, ::testing::Values(BundleCase{22, 2}, BundleCase{33, 4}));
 
 }  // namespace
 }  // namespace rules

@@ -10,9 +10,9 @@
 #include "game/board/misc.h"
 #include "game/play/level_state.h"
 #include "game/play/play_clips.h"
-#include "game/rules/shot_resolver.h"
 #include "game/rules/power_bubbles.h"
 #include "game/rules/power_bubbles_scene.h"
+#include "game/rules/shot_resolver.h"
 #include "tests/game/rules/board_fixture.h"
 
 namespace rules::fixtures {
@@ -61,12 +61,16 @@ class SpecialsTest : public BoardTest {
       engine.templates().add(name, [name](engine::Scene& s) -> engine::GameObject& { return s.createObject(name); });
     }
     engine::AudioSystem& audio = engine::AudioSystem::of(engine);
-    for (auto [clip, name] : {std::pair{&play::PlayClips::boom0, "boom0"}, {&play::PlayClips::boom1, "boom1"},
-                              {&play::PlayClips::boom2, "boom2"}, {&play::PlayClips::boom3, "boom3"},
-                              {&play::PlayClips::boom_blast, "boom_blast"}, {&play::PlayClips::boom_clean, "boom_clean"},
+    for (auto [clip, name] : {std::pair{&play::PlayClips::boom0, "boom0"},
+                              {&play::PlayClips::boom1, "boom1"},
+                              {&play::PlayClips::boom2, "boom2"},
+                              {&play::PlayClips::boom3, "boom3"},
+                              {&play::PlayClips::boom_blast, "boom_blast"},
+                              {&play::PlayClips::boom_clean, "boom_clean"},
                               {&play::PlayClips::boom_color, "boom_color"},
                               {&play::PlayClips::boom_transverse, "boom_transverse"},
-                              {&play::PlayClips::boom_snow, "boom_snow"}, {&play::PlayClips::boom_ice, "boom_ice"},
+                              {&play::PlayClips::boom_snow, "boom_snow"},
+                              {&play::PlayClips::boom_ice, "boom_ice"},
                               {&play::PlayClips::boom_zengjia, "boom_zengjia"},
                               {&play::PlayClips::boom_jianshao, "boom_jianshao"},
                               {&play::PlayClips::boom_vortext, "boom_vortext"},

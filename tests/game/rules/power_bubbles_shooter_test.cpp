@@ -66,7 +66,8 @@ TEST_P(BombTest, TakesBothRingsAndItsRepeatPicksTheHeavierPop) {
 
 INSTANTIATE_TEST_SUITE_P(Areas, BombTest,
                          ::testing::Values(BombCase{9, 4, 5, 19, &play::PlayClips::boom3},  // both full rings
-                                           BombCase{2, 1, 0, 6, &play::PlayClips::boom2}));  // 7 entries with the repeat
+                                           BombCase{2, 1, 0, 6,
+                                                    &play::PlayClips::boom2}));  // 7 entries with the repeat
 
 TEST_F(SpecialShooterTest, ColourBallTakesEveryTouchingClusterThenItself) {
   // A single 2 and a cluster of four 5s touch the ball at (1, 4); the 6s touch neither.

@@ -42,7 +42,7 @@ TEST_F(RemovalListTest, ARepeatRemovesEachCellOnceAndEndsTheWalk) {
   EXPECT_EQ(seen[1].i, 1u);
   EXPECT_EQ(grid->Get(0, 0), nullptr);
   EXPECT_EQ(grid->Get(0, 1), nullptr);
-  EXPECT_NE(grid->Get(0, 2), nullptr);  // after the repeat: left alone
+  EXPECT_NE(grid->Get(0, 2), nullptr);         // after the repeat: left alone
   EXPECT_FALSE(a.gameObject().isDestroyed());  // the objects are the caller's business
 }
 

@@ -259,7 +259,8 @@ TEST_F(ComboTest, FifthBurstOnLevel2ResetsWithoutAReward) {
 TEST_F(ShotResolverTest, MonsterLaughsAtABrokenRunAndFearsTheFifthBurst) {
   auto moods = std::make_shared<engine::AnimatorController>();
   moods->parameter("anim_tag", 0);
-  for (const char* name : {"idle", "tongue", "wobble", "impatient", "happy", "scared", "dead"}) moods->state(name, nullptr);
+  for (const char* name : {"idle", "tongue", "wobble", "impatient", "happy", "scared", "dead"})
+    moods->state(name, nullptr);
   engine::GameObject& object = engine.scenes().active().createObject("monster");
   engine::Animator& animator = object.addBehaviour<engine::Animator>(moods);
   object.addBehaviour<effects::MonsterAnimMashineController>();
@@ -270,7 +271,7 @@ TEST_F(ShotResolverTest, MonsterLaughsAtABrokenRunAndFearsTheFifthBurst) {
     int mood;
   };
   const Case cases[] = {{5, 3, false, M::kHappy}, {4, 3, false, M::kHappy}, {5, 2, false, M::kIdle},
-                        {1, 3, false, M::kIdle},  {4, 4, true, M::kScared},  {3, 4, true, M::kIdle}};
+                        {1, 3, false, M::kIdle},  {4, 4, true, M::kScared}, {3, 4, true, M::kIdle}};
   int row = 0;  // each case four rows below the last, clear of it
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " combo " << c.combo);
@@ -320,7 +321,7 @@ TEST_F(ShotResolverTest, ClusterHangingOnlyFromTheGroupFallsAndScores) {
 TEST_F(ShotResolverTest, TopRowCounterCountsCellsEmptyFromTheStart) {
   Commondata.current_game_type = 2;
   lay({"1 1 2 2 2 2 2 2 2 -", "1"});  // (0, 9) and (0, 10) are empty from the start
-  shoot(1, 1, 1);                       // bursts (1, 1) (0, 1) (1, 0) (0, 0)
+  shoot(1, 1, 1);                     // bursts (1, 1) (0, 1) (1, 0) (0, 0)
   EXPECT_EQ(grid->Get(0, 0), nullptr);
   EXPECT_EQ(grid->Get(0, 1), nullptr);
   EXPECT_EQ(resolver->getTargetCurNum(), 4);
@@ -404,9 +405,15 @@ TEST_F(ShotResolverTest, BurstEffectAndSoundByKind) {
     const char* sound;
   };
   const Case cases[] = {
-      {3, "effect2", nullptr},         {52, "effect2", nullptr},       {22, "effect16", "boom_covering"},
-      {32, "effect2", "boom_vortext"}, {34, "effect3", "boom_blast"},  {37, "effect28", "boom_ice"},
-      {40, "effect31", "boom_jianshao"}, {0, nullptr, nullptr},        {13, nullptr, nullptr},
+      {3, "effect2", nullptr},
+      {52, "effect2", nullptr},
+      {22, "effect16", "boom_covering"},
+      {32, "effect2", "boom_vortext"},
+      {34, "effect3", "boom_blast"},
+      {37, "effect28", "boom_ice"},
+      {40, "effect31", "boom_jianshao"},
+      {0, nullptr, nullptr},
+      {13, nullptr, nullptr},
       {53, nullptr, nullptr},
   };
   for (const Case& c : cases) {
