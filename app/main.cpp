@@ -14,8 +14,8 @@
 #include "engine/log/log.h"
 #include "engine/net/data_folder_choice.h"
 #include "engine/render/render_system.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "scenes/register_scenes.h"
 
 namespace {
@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
     std::fputs(engine::usage(program).c_str(), stdout);
     return 0;
   }
-  if (cl.level && *cl.level > board::G.GameMaxLevel) {
-    std::fprintf(stderr, "%s: option --level: the levels are 1 to %d, not %d\n", program.c_str(), board::G.GameMaxLevel,
+  if (cl.level && *cl.level > core::G.GameMaxLevel) {
+    std::fprintf(stderr, "%s: option --level: the levels are 1 to %d, not %d\n", program.c_str(), core::G.GameMaxLevel,
                  *cl.level);
     return 2;
   }
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   }
 
   scenes::registerScenes(engine);
-  board::Commondata.level_number = cl.level.value_or(1);
+  core::Commondata.level_number = cl.level.value_or(1);
   engine.scenes().loadScene(kFirstScene);
 
   if (cl.console) {

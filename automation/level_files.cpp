@@ -5,9 +5,9 @@
 
 #include "automation/answer.h"
 #include "engine/assets/assets.h"
-#include "game/board/g.h"
-#include "game/board/level_readers.h"
-#include "game/board/levels.h"
+#include "game/core/g.h"
+#include "game/levels/level_readers.h"
+#include "game/levels/levels.h"
 
 namespace automation {
 
@@ -31,22 +31,22 @@ void LevelFiles::serve(int level, const std::filesystem::path& board, const std:
   // file is named here rather than at the level start.
   std::string boardText = readFile(board);
   std::string shotText = readFile(shots);
-  const std::string boardName = board::Levels::levelResourceName(level);
-  const std::string shotName = board::Levels::shootResourceName(level);
-  int rows = board::G.rows;
+  const std::string boardName = levels::Levels::levelResourceName(level);
+  const std::string shotName = levels::Levels::shootResourceName(level);
+  int rows = core::G.rows;
   try {
-    const board::ShootBullData shoot = board::readShootBull(shotName, shotText);
-    if (shoot.current_game_type) rows = board::rowsForGameType(*shoot.current_game_type);
-  } catch (const board::LevelFormatError& e) {
+    const levels::ShootBullData shoot = levels::readShootBull(shotName, shotText);
+    if (shoot.current_game_type) rows = levels::rowsForGameType(*shoot.current_game_type);
+  } catch (const levels::LevelFormatError& e) {
     throw CommandError("shot file '" + shots.string() + "': " + e.what());
   }
   try {
-    board::readLevel(boardName, boardText, rows, board::G.cols);
-  } catch (const board::LevelFormatError& e) {
+    levels::readLevel(boardName, boardText, rows, core::G.cols);
+  } catch (const levels::LevelFormatError& e) {
     throw CommandError("board file '" + board.string() + "': " + e.what());
   }
-  texts_[board::Levels::levelResourceName(level)] = std::move(boardText);
-  texts_[board::Levels::shootResourceName(level)] = std::move(shotText);
+  texts_[levels::Levels::levelResourceName(level)] = std::move(boardText);
+  texts_[levels::Levels::shootResourceName(level)] = std::move(shotText);
 }
 
 std::optional<std::string> LevelFiles::text(std::string_view name) const {

@@ -10,9 +10,9 @@
 #include "engine/ui/label.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
-#include "game/board/levels.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
+#include "game/levels/levels.h"
 #include "game/play/bubble_manager.h"
 
 namespace automation {
@@ -41,7 +41,7 @@ engine::Camera& camera() {
 
 void serveLevelFiles(Session& s) {
   if (s.levelFiles->empty()) return;
-  board::Levels* levels = board::Levels::Instance();
+  levels::Levels* levels = levels::Levels::Instance();
   if (levels == nullptr) throw CommandError("the level loader is gone");
   std::shared_ptr<const LevelFiles> files = s.levelFiles;
   levels->setTextSource([files](std::string_view name) { return files->text(name); });
@@ -56,10 +56,10 @@ std::string loadErrorText(Session& s) {
 
 Json play(Session& s, const Words& w) {
   w.expectCount(1, 1);
-  const int level = static_cast<int>(w.integer(0, "level number", 1, board::G.GameMaxLevel));
+  const int level = static_cast<int>(w.integer(0, "level number", 1, core::G.GameMaxLevel));
   if (!s.engine.scenes().hasScene(kPlayScene)) throw CommandError(std::string("unknown scene '") + kPlayScene + "'");
   serveLevelFiles(s);
-  board::Commondata.level_number = level;
+  core::Commondata.level_number = level;
   s.engine.scenes().loadScene(kPlayScene);
   if (!s.finishSceneLoad() || s.engine.scenes().active().name() != kPlayScene)
     throw CommandError(std::string("scene '") + kPlayScene + "' did not load");
@@ -73,7 +73,7 @@ Json play(Session& s, const Words& w) {
 
 Json levelfile(Session& s, const Words& w) {
   w.expectCount(3, 3);
-  const int level = static_cast<int>(w.integer(0, "level number", 1, board::G.GameMaxLevel));
+  const int level = static_cast<int>(w.integer(0, "level number", 1, core::G.GameMaxLevel));
   s.levelFiles->serve(level, w.text(1, "board file"), w.text(2, "shot file"));
   serveLevelFiles(s);
   Json a = okAnswer();

@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
 #include "game/board/misc.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/play/bubble_manager.h"
 #include "game/progress/game_data_manager.h"
 
@@ -41,18 +41,18 @@ play::BubbleManager* findController(engine::Engine& engine) {
 }
 
 std::string outcomeOf(engine::Engine& engine, const play::BubbleManager& manager) {
-  if (manager.state().iswinorlose) return board::Commondata.game_win_or_lose ? "won" : "lost";
+  if (manager.state().iswinorlose) return core::Commondata.game_win_or_lose ? "won" : "lost";
   if (shown(engine, "Canvas/Panel_buy_bubble") || shown(engine, "Canvas/Panel_buy_time")) return "offer";
   return "playing";
 }
 
 Json stateReport(engine::Engine& engine, play::BubbleManager* manager) {
-  const board::CommondataState& c = board::Commondata;
+  const core::CommondataState& c = core::Commondata;
   Json a = okAnswer();
   a["scene"] = engine.scenes().active().name();
   a["level"] = c.level_number;
   if (manager != nullptr) {
-    const play::LevelState& s = manager->state();
+    const attempt::LevelState& s = manager->state();
     a["type"] = c.current_game_type;
     a["shots"] = c.current_bull_number;
     a["score"] = static_cast<double>(c.current_Fraction);
@@ -87,13 +87,14 @@ Json stateReport(engine::Engine& engine, play::BubbleManager* manager) {
 engine::Vec3 cellPosition(play::BubbleManager& manager, board::Index idx) {
   const board::BubbleGrid* grid = manager.state()._grid;
   const int rows = grid != nullptr ? grid->rows() : 0;
-  const int cols = board::G.cols - (idx.row % 2 == 1 ? 1 : 0);  // odd rows hold one cell less
+  const int cols = core::G.cols - (idx.row % 2 == 1 ? 1 : 0);  // odd rows hold one cell less
   if (idx.row < 0 || idx.row >= rows || idx.col < 0 || idx.col >= cols) {
     throw CommandError("cell (" + std::to_string(idx.row) + ", " + std::to_string(idx.col) +
                        ") is not on the board: rows 0 to " + std::to_string(rows - 1) + ", columns 0 to " +
                        std::to_string(cols - 1));
   }
-  if (board::Commondata.current_game_type == 4) return board::Misc::IndexToRotalPosition(idx, manager);
+  if (core::Commondata.current_game_type == core::GoalType::Rotating)
+    return board::Misc::IndexToRotalPosition(idx, manager);
   return board::Misc::IndexToPosition(manager.boundRect(), idx, 0);
 }
 

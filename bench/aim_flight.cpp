@@ -4,15 +4,15 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/attempt/level_state.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
 #include "game/board/misc.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/play/aim_trace.h"
 #include "game/play/board_contact.h"
 #include "game/play/flight.h"
-#include "game/play/level_state.h"
 #include "game/play/parking_choice.h"
 
 namespace {
@@ -26,7 +26,7 @@ class NoEvents : public play::FlightEvents {
 // step of the contact test has all 13 x 11 cells to look at.
 struct FullBoard {
   engine::Engine engine;
-  play::LevelState state;
+  attempt::LevelState state;
   play::BoardContact contact{state};
   play::ParkingChoice cells{state, contact, nullptr};
   NoEvents events;

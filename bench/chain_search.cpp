@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/g.h"
+#include "game/core/g.h"
 #include "game/rules/chain_search.h"
 
 namespace {
@@ -16,11 +16,11 @@ using board::BubbleType;
 // Every cell of all G.rows rows filled; `kindOf` picks the kinds.
 template <class KindOf>
 board::BubbleGrid& fullBoard(engine::Engine& engine, KindOf kindOf) {
-  board::resetG();  // G.rows = 250
+  core::resetG();  // G.rows = 250
   engine::Scene& scene = engine.scenes().active();
   auto& grid = scene.createObject("Controller").addBehaviour<board::BubbleGrid>();
-  for (int row = 0; row < board::G.rows; ++row) {
-    for (int col = 0; col < (row % 2 == 1 ? board::G.cols - 1 : board::G.cols); ++col) {
+  for (int row = 0; row < core::G.rows; ++row) {
+    for (int col = 0; col < (row % 2 == 1 ? core::G.cols - 1 : core::G.cols); ++col) {
       auto& object = scene.createObject("bubble");
       object.setTag("ball");
       auto& bubble = object.addBehaviour<board::Bubble>();
@@ -36,7 +36,7 @@ void searchAfterPark(benchmark::State& state, board::BubbleGrid& grid, BubbleTyp
   rules::VisitedList visited;
   rules::CellList chain;
   rules::CellList unlinked;
-  const int row = board::G.rows - 1;
+  const int row = core::G.rows - 1;
   for (auto _ : state) {
     rules::ChainSearch search(grid, visited);
     search.GetChain(row, 5, kind, chain);
@@ -52,7 +52,7 @@ void searchAfterPark(benchmark::State& state, board::BubbleGrid& grid, BubbleTyp
 void BM_MixedColours(benchmark::State& state) {
   engine::Engine engine;
   auto& grid = fullBoard(engine, [](int row, int col) { return static_cast<BubbleType>(1 + (row / 2 + col / 2) % 6); });
-  searchAfterPark(state, grid, grid.Get(board::G.rows - 1, 5)->type());
+  searchAfterPark(state, grid, grid.Get(core::G.rows - 1, 5)->type());
 }
 BENCHMARK(BM_MixedColours)->Unit(benchmark::kMicrosecond);
 

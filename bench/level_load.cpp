@@ -8,7 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
-#include "game/board/levels.h"
+#include "game/levels/levels.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ std::pair<int, std::size_t> largestShippedLevel() {
 void BM_ParseFullBoard(benchmark::State& state) {
   const std::string text = fullBoard();
   for (auto _ : state) {
-    board::LevelFile file = board::readLevel("leveldata1", text, 250, 11);
+    levels::LevelFile file = levels::readLevel("leveldata1", text, 250, 11);
     benchmark::DoNotOptimize(file);
   }
 }
@@ -62,7 +62,7 @@ BENCHMARK(BM_ParseFullBoard)->Unit(benchmark::kMicrosecond);
 
 // Through the loader and the assets service, file reads included.
 void loadRepeatedly(benchmark::State& state, int level) {
-  board::Levels* levels = board::Levels::Instance();
+  levels::Levels* levels = levels::Levels::Instance();
   for (auto _ : state) {
     levels->LoadLevelData(level);
     benchmark::DoNotOptimize(levels->GetLevel(0));

@@ -9,7 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
+#include "game/core/commondata.h"
 #include "game/play/bubble_manager.h"
 
 namespace {
@@ -28,7 +28,7 @@ struct PlayScene {
       o.addBehaviour<board::Bubble>();
       return o;
     });
-    board::Commondata.level_number = kLargestLevel;
+    core::Commondata.level_number = kLargestLevel;
     engine::Scene& scene = engine.scenes().active();
     engine::GameObject& controller = scene.createObject("Controller");
     controller.addBehaviour<board::BubbleGrid>();

@@ -12,13 +12,13 @@
 #include "engine/core/templates.h"
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
+#include "game/attempt/level_state.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
 #include "game/board/bubble_host.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
 #include "game/board/misc.h"
-#include "game/play/level_state.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/rules/shot_resolver.h"
 
 namespace {
@@ -45,8 +45,8 @@ class Controller : public engine::Behaviour, public board::BubbleHost {
 class Aftermath {
  public:
   Aftermath() {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
     level._boundRect = board::LBRect(-396, -9000, 792, 9600);
     for (int i = 1; i <= 32; ++i) {
       const std::string name = "effect" + std::to_string(i);
@@ -93,7 +93,7 @@ class Aftermath {
   rules::CellList fill(int top, int count) {
     rules::CellList cells;
     for (int row = top; static_cast<int>(cells.size()) < count; ++row)
-      for (int col = 0; col < board::G.cols - row % 2 && static_cast<int>(cells.size()) < count; ++col) {
+      for (int col = 0; col < core::G.cols - row % 2 && static_cast<int>(cells.size()) < count; ++col) {
         engine::GameObject& object = engine.scenes().active().createObject("ball");
         object.setTag("ball");
         object.transform().setPosition(board::Misc::IndexToPosition(level._boundRect, {row, col}, 0));
@@ -107,9 +107,9 @@ class Aftermath {
 
   board::BubbleGrid* grid = nullptr;
   rules::CellList pops, falls;
-  play::LevelState level;
-  rules::ResolveState state;
-  play::PlayClips clips;
+  attempt::LevelState level;
+  attempt::ResolveState state;
+  attempt::PlayClips clips;
   std::unique_ptr<rules::ShotResolver> resolver;
 };
 

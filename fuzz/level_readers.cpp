@@ -5,30 +5,30 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/board/level_format_error.h"
-#include "game/board/level_readers.h"
-#include "game/board/level_text.h"
+#include "game/levels/level_format_error.h"
+#include "game/levels/level_readers.h"
+#include "game/levels/level_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(bytes), size);
 
   try {
-    const board::ShootBullData shoot = board::readShootBull("leveldatashoot1", text);
+    const levels::ShootBullData shoot = levels::readShootBull("leveldatashoot1", text);
     if (shoot.current_target_quliity && !shoot.current_game_type) std::abort();
-  } catch (const board::LevelFormatError&) {
+  } catch (const levels::LevelFormatError&) {
   }
 
   // Both table heights the game uses: the rotating board's 11 rows and the usual 250.
   for (const int rows : {11, 250}) {
     try {
-      const board::LevelFile file = board::readLevel("leveldata1", text, rows, 11);
+      const levels::LevelFile file = levels::readLevel("leveldata1", text, rows, 11);
       if (file.rowsInData < -1 || file.rowsInData >= rows) std::abort();
       for (int row = 0; row < rows; ++row)
         for (int col = 0; col < 11; ++col) {
           const std::string& cell = file.level.data(row, col);
-          if (cell != "-" && !board::parseDecimalInt(cell)) std::abort();
+          if (cell != "-" && !levels::parseDecimalInt(cell)) std::abort();
         }
-    } catch (const board::LevelFormatError&) {
+    } catch (const levels::LevelFormatError&) {
     }
   }
   return 0;

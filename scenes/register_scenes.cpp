@@ -2,9 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
-#include "scenes/bubble_templates.h"
-#include "scenes/effect_templates.h"
-#include "scenes/play_scene.h"
+#include "scenes/common/bubble_templates.h"
+#include "scenes/common/effect_templates.h"
+#include "scenes/play/play_scene.h"
 
 namespace scenes {
 

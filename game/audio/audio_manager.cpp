@@ -4,8 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 
 namespace audio {
 
@@ -18,12 +18,12 @@ void AudioManager::awake() {
 }
 
 void AudioManager::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (board::Commondata.game_sound == board::G.open) Play(clip, gameObject(), 1, false);
+  if (core::Commondata.game_sound == core::G.open) Play(clip, gameObject(), 1, false);
 }
 
 Ref<AudioSource> AudioManager::PlayMusic(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
   stopMusic();
-  if (board::Commondata.game_music != board::G.open) return nullptr;
+  if (core::Commondata.game_music != core::G.open) return nullptr;
   _activeMusic = Play(clip, gameObject(), volume, true);
   return _activeMusic;
 }

@@ -6,8 +6,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
-#include "game/board/singleton.h"
-#include "game/board/sound_player.h"
+#include "game/core/singleton.h"
+#include "game/core/sound_player.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +19,7 @@ namespace audio {
 // per call; the sound and music switches of Commondata are read at each call. Each sound gets
 // a holder object "Audio: <clip>" under the manager. Nothing here ever reports a failure:
 // a missing clip or a source that is already gone just means silence.
-class AudioManager : public board::Singleton<AudioManager>, public board::SoundPlayer {
+class AudioManager : public core::Singleton<AudioManager>, public core::SoundPlayer {
  public:
   struct ClipInfo {
     engine::Ref<engine::AudioSource> source;

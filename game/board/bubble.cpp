@@ -9,14 +9,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "game/board/bubble_host.h"
-#include "game/board/g.h"
-#include "game/board/level_text.h"
-#include "game/board/sound_player.h"
+#include "game/core/g.h"
+#include "game/core/sound_player.h"
+#include "game/levels/level_text.h"
 
 namespace board {
 
 Bubble::Type Bubble::CharToType(std::string_view ch) {
-  const auto number = parseDecimalInt(ch);
+  const auto number = levels::parseDecimalInt(ch);
   if (!number) throw std::invalid_argument("bubble token \"" + std::string(ch) + "\" is not a number");
   return numberToType(*number);
 }
@@ -75,7 +75,7 @@ void Bubble::RemoveSelf() {
   const engine::Vec3 p = transform().position();
   if (BubbleHost* host = bullemanage()) host->AddBullBoomEffect(type_, p.x, p.y, p.z);
   engine::Destroy(gameObject());
-  if (SoundPlayer* sound = findSoundPlayer(engine())) sound->PlaySound(boom);
+  if (core::SoundPlayer* sound = core::findSoundPlayer(engine())) sound->PlaySound(boom);
 }
 
 void Bubble::BullSpriteChange() {
@@ -97,14 +97,14 @@ void Bubble::canShootbull() {
 
 void Bubble::completeshoot() {
   if (BubbleHost* host = bullemanage())
-    host->spawnFraction(transform().position(), static_cast<int>(G.Surplus_bull_fraction));
+    host->spawnFraction(transform().position(), static_cast<int>(core::G.Surplus_bull_fraction));
   engine::Destroy(gameObject());
 }
 
 engine::Routine Bubble::ShooterBall(float wait) {
   co_await engine::Wait(wait);
   if (BubbleHost* host = bullemanage())
-    if (SoundPlayer* sound = findSoundPlayer(engine())) sound->PlaySound(host->shooter_ball_sound());
+    if (core::SoundPlayer* sound = core::findSoundPlayer(engine())) sound->PlaySound(host->shooter_ball_sound());
   engine::Rigidbody& body = engine::ensureRigidbody(gameObject());
   body.setKinematic(false);
   body.setGravityScale(60);

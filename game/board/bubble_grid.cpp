@@ -7,16 +7,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "game/board/bubble.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 
 namespace board {
 
 BubbleGrid::BubbleGrid() { newTable(); }
 
 void BubbleGrid::newTable() {
-  _rows = G.rows + 1;
-  _cols = G.cols;
+  _rows = core::G.rows + 1;
+  _cols = core::G.cols;
   _grids.assign(static_cast<std::size_t>(_rows) * static_cast<std::size_t>(_cols), nullptr);
   deepestBound_ = -1;
 }
@@ -37,7 +37,7 @@ void BubbleGrid::Reset() {
   newTable();
   engine::Scene& scene = gameObject().scene();
   for (engine::GameObject* ball : scene.findAllWithTag("ball")) engine::Destroy(*ball);
-  if (Commondata.current_game_type == 4) engine::Destroy(scene.find("monster"));
+  if (core::Commondata.current_game_type == core::GoalType::Rotating) engine::Destroy(scene.find("monster"));
 }
 
 int BubbleGrid::Count() const {
@@ -56,11 +56,11 @@ std::vector<BubbleType> BubbleGrid::GetAllUniqueTypes() const {
   std::vector<BubbleType> types;
   int from = 0;
   int to = 0;
-  if (Commondata.current_game_type == 4) {
-    from = std::min(G.rows, _rows - 1);  // the table may predate a change of G.rows
+  if (core::Commondata.current_game_type == core::GoalType::Rotating) {
+    from = std::min(core::G.rows, _rows - 1);  // the table may predate a change of core::G.rows
   } else {
     from = MaxRow();
-    to = std::max(from - (Commondata.level_number <= 5 ? 3 : 7), 0);
+    to = std::max(from - (core::Commondata.level_number <= 5 ? 3 : 7), 0);
     if (from < to) return types;
   }
   for (int row = from; row >= to; --row) {

@@ -7,7 +7,7 @@
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
 #include "game/board/bubble_host.h"
-#include "game/board/g.h"
+#include "game/core/g.h"
 
 namespace board {
 namespace {
@@ -29,7 +29,7 @@ int floorToInt(float v) {
 }  // namespace
 
 engine::Vec3 Misc::IndexToPosition(const LBRect& bounds, Index idx, float z) {
-  constexpr float r = G.radius;
+  constexpr float r = core::G.radius;
   const float s = isOdd(idx.row) ? 2 * r : r;
   const float x = bounds.left() + s + 2 * r * static_cast<float>(idx.col);
   const float y = bounds.bottom() + (bounds.height() - r - r * kRowPitchFactor * static_cast<float>(idx.row));
@@ -37,7 +37,7 @@ engine::Vec3 Misc::IndexToPosition(const LBRect& bounds, Index idx, float z) {
 }
 
 Index Misc::PositionToIndex(const LBRect& bounds, engine::Vec3 position) {
-  constexpr float r = G.radius;
+  constexpr float r = core::G.radius;
   const int row =
       floorToInt((bounds.height() - r - (position.y - bounds.bottom()) + r * kHalfPitchFactor) / (r * kRowPitchFactor));
   float x = position.x - bounds.left();
@@ -47,7 +47,7 @@ Index Misc::PositionToIndex(const LBRect& bounds, engine::Vec3 position) {
   } else {
     if (x < r) x = r;
     col = floorToInt((x - r) / (2 * r));
-    if (col >= G.cols - 1) col = G.cols - 2;
+    if (col >= core::G.cols - 1) col = core::G.cols - 2;
   }
   return {row, col};
 }

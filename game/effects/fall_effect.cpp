@@ -8,7 +8,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "game/board/g.h"
+#include "game/core/g.h"
 
 namespace effects {
 
@@ -31,7 +31,7 @@ void FallEffect::update() {
   // again, since it only falls faster. Without a camera nothing is on screen to leave.
   const engine::Camera* camera = engine::Camera::main();
   if (camera == nullptr || gameObject().isDestroyed()) return;
-  const float top = transform().position().y + board::G.radius * std::abs(transform().lossyScale().y);
+  const float top = transform().position().y + core::G.radius * std::abs(transform().lossyScale().y);
   if (top < camera->viewBounds().min.y) engine::Destroy(gameObject());
 }
 

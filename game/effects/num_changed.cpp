@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
-#include "game/board/commondata.h"
+#include "game/core/commondata.h"
 
 namespace effects {
 
@@ -16,12 +16,12 @@ void numChanged::start() {
 }
 
 void numChanged::update() {
-  currentGameType = board::Commondata.current_game_type;
+  currentGameType = core::Commondata.current_game_type;
   if (currentGameType == 1) return;
   ShooterHost* host = BubleManager.get();
   engine::Label* label = targetText.get();
   if (host == nullptr || label == nullptr) return;
-  const int t = board::Commondata.current_target_quliity;
+  const int t = core::Commondata.current_target_quliity;
   const int c = std::min(host->targetCurrentNumber(), t);
   label->text = std::to_string(c) + "/" + std::to_string(t);
 }

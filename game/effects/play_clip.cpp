@@ -1,13 +1,13 @@
 #include "game/effects/play_clip.h"
 
 #include "engine/core/engine.h"
-#include "game/board/sound_player.h"
+#include "game/core/sound_player.h"
 
 namespace effects {
 
 void playClip(engine::Engine& engine, const std::shared_ptr<engine::AudioClip>& clip) {
   if (!clip) return;
-  if (board::SoundPlayer* player = board::findSoundPlayer(engine)) player->PlaySound(clip);
+  if (core::SoundPlayer* player = core::findSoundPlayer(engine)) player->PlaySound(clip);
 }
 
 }  // namespace effects

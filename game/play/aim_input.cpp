@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "game/board/bubble.h"
-#include "game/board/commondata.h"
+#include "game/core/commondata.h"
 #include "game/effects/sprite_animation.h"
 #include "game/play/bubble_manager.h"
 #include "game/play/controller_parts.h"
@@ -37,8 +37,8 @@ void AimInput::turnCannon(float angle) {
 }
 
 void AimInput::step() {
-  LevelState& s = parts_.level;
-  if (board::Commondata.game_is_pause || owner_.isGuide || s._firedJudge) return;
+  attempt::LevelState& s = parts_.level;
+  if (core::Commondata.game_is_pause || owner_.isGuide || s._firedJudge) return;
   engine::Input& input = engine::currentInput();
   const int fingers = input.touchCount();
   if (fingers >= 1 && s.isLineTouch && s._shooter) {
@@ -48,7 +48,7 @@ void AimInput::step() {
   } else if (fingers == 0 && owner_.isCancleTouch) {
     parts_.line.ClearLingArrayPoint();
     owner_.isCancleTouch = false;
-  } else if (s.iswinorlose || board::Commondata.game_is_pause) {
+  } else if (s.iswinorlose || core::Commondata.game_is_pause) {
     parts_.line.ClearLingArrayPoint();
     return;
   }
@@ -86,7 +86,7 @@ void AimInput::HandleTouchBegan(engine::Vec2 f) {
 }
 
 void AimInput::HandleTouchMoved(engine::Vec2 f) {
-  LevelState& s = parts_.level;
+  attempt::LevelState& s = parts_.level;
   if (const std::optional<float> angle = angleFor(f)) {
     s._shootingAngle = *angle;
     turnCannon(*angle);
@@ -98,7 +98,7 @@ void AimInput::HandleTouchMoved(engine::Vec2 f) {
 }
 
 void AimInput::HandleTouchEnded(engine::Vec2 /*f*/) {
-  LevelState& s = parts_.level;
+  attempt::LevelState& s = parts_.level;
   const float a = s._shootingAngle;
   effects::Sprite_Animation* character = parts_.fields.sprite_animation.get();
   // A throw cannot start while the character's opening runs; the release is then not taken,

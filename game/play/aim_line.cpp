@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
 #include "game/board/bubble.h"
-#include "game/board/g.h"
+#include "game/core/g.h"
 #include "game/effects/qiuqiusprite.h"
 #include "game/play/bubble_manager.h"
 #include "game/play/controller_parts.h"
@@ -38,7 +38,7 @@ void stopTweens(engine::GameObject* dot) {
   if (dot != nullptr) engine::stopTweens(*dot);
 }
 
-int dotCount(const PlayFields& f) { return static_cast<int>(f.linearray.size()); }
+int dotCount(const attempt::PlayFields& f) { return static_cast<int>(f.linearray.size()); }
 
 }  // namespace
 
@@ -48,20 +48,20 @@ void AimLine::setScale(engine::GameObject* dot, float s) const {
 
 bool AimLine::insideWalls(float x) const {
   const board::LBRect& rect = parts_.level._boundRect;
-  return x >= rect.left() + board::G.radius && x <= rect.right() - board::G.radius;
+  return x >= rect.left() + core::G.radius && x <= rect.right() - core::G.radius;
 }
 
 float AimLine::lastPointY() const {
-  const LevelState& s = parts_.level;
+  const attempt::LevelState& s = parts_.level;
   const int last = s.current_line_point - 1;
   if (last < 0 || last >= static_cast<int>(s.linearray_position.size())) return 0;
   return s.linearray_position[static_cast<std::size_t>(last)].y;
 }
 
 void AimLine::initLineArray() {
-  PlayFields& f = parts_.fields;
+  attempt::PlayFields& f = parts_.fields;
   if (!f.linearray.empty()) return;
-  LevelState& s = parts_.level;
+  attempt::LevelState& s = parts_.level;
   engine::Transform* holder = owner_.lineMesh ? &owner_.lineMesh->transform() : nullptr;
   engine::Templates& templates = owner_.engine().templates();
   auto make = [&]() -> engine::Ref<engine::GameObject> {
@@ -83,7 +83,7 @@ void AimLine::initLineArray() {
 }
 
 void AimLine::lineOfBull() {
-  PlayFields& f = parts_.fields;
+  attempt::PlayFields& f = parts_.fields;
   const int n = dotCount(f);
   const engine::Vec3 origin = owner_.lineMesh ? owner_.lineMesh->transform().position() : engine::Vec3{};
   for (int i = 0; i < n; ++i) {
@@ -101,7 +101,7 @@ void AimLine::lineOfBull() {
 }
 
 void AimLine::complete(int s) {
-  PlayFields& f = parts_.fields;
+  attempt::PlayFields& f = parts_.fields;
   engine::GameObject* dot = at(f.linearray, s);
   if (dot == nullptr) return;
   if (owner_.lineMesh) dot->transform().setPosition(owner_.lineMesh->transform().position());
@@ -114,7 +114,7 @@ void AimLine::complete(int s) {
 }
 
 void AimLine::startRebound(int i) {
-  PlayFields& f = parts_.fields;
+  attempt::PlayFields& f = parts_.fields;
   engine::GameObject* dot = at(f.linearray, i);
   engine::GameObject* middle = at(f.linearray_middle, i);
   engine::GameObject* end = at(f.linearray_end, i);
@@ -158,8 +158,8 @@ void AimLine::startRebound(int i) {
 }
 
 void AimLine::ResetLineArrayPoint(engine::Vec2 f) {
-  PlayFields& fields = parts_.fields;
-  LevelState& s = parts_.level;
+  attempt::PlayFields& fields = parts_.fields;
+  attempt::LevelState& s = parts_.level;
   if (const std::optional<float> angle = parts_.input.angleFor(f)) {
     s._shootingAngle = *angle;
     if (owner_.lineMesh) owner_.lineMesh->transform().setRotation(*angle - 90);
@@ -201,7 +201,7 @@ void AimLine::ResetLineArrayPoint(engine::Vec2 f) {
 }
 
 void AimLine::hide() {
-  PlayFields& f = parts_.fields;
+  attempt::PlayFields& f = parts_.fields;
   if (parts_.level.current_line_point <= 0) return;
   const float S = lastPointY();
   const int n = dotCount(f);
@@ -237,7 +237,7 @@ void AimLine::hide() {
 }
 
 void AimLine::LineBegin() {
-  PlayFields& f = parts_.fields;
+  attempt::PlayFields& f = parts_.fields;
   const std::optional<board::BubbleType> kind = owner_.kindIn(ShooterSlot::Shooter);
   const int n = dotCount(f);
   for (int i = 0; i < n; ++i) {
@@ -250,7 +250,7 @@ void AimLine::LineBegin() {
 }
 
 void AimLine::lineLook(board::BubbleType kind) {
-  PlayFields& f = parts_.fields;
+  attempt::PlayFields& f = parts_.fields;
   const int n = dotCount(f);
   for (int i = 0; i < n; ++i) {
     look(at(f.linearray, i), kind);
@@ -260,7 +260,7 @@ void AimLine::lineLook(board::BubbleType kind) {
 }
 
 void AimLine::ClearLingArrayPoint() {
-  PlayFields& f = parts_.fields;
+  attempt::PlayFields& f = parts_.fields;
   const int n = dotCount(f);
   for (int i = 0; i < n; ++i) {
     engine::GameObject* dot = at(f.linearray, i);

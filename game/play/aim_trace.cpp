@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/board/g.h"
 #include "game/board/misc.h"
+#include "game/core/g.h"
 #include "game/play/flight.h"
 
 namespace play {
@@ -23,11 +23,11 @@ constexpr int kMaxTraceSteps = 4000;
 std::optional<float> AimTrace::aimAngle(engine::Vec3 finger, engine::Vec3 slot) {
   if (!(finger.y >= slot.y)) return std::nullopt;
   const float angle = std::atan2(finger.y - slot.y, finger.x - slot.x) * kDegreesPerRadian;
-  return std::clamp(angle, board::G.shootingMinAngle, 180 - board::G.shootingMinAngle);
+  return std::clamp(angle, core::G.shootingMinAngle, 180 - core::G.shootingMinAngle);
 }
 
 bool AimTrace::getLineofsightPoint(float speed, float epsilon, float x, float y, float dx, float dy) {
-  constexpr float r = board::G.radius;
+  constexpr float r = core::G.radius;
   const board::LBRect& rect = state_._boundRect;
   float a = x + speed * dx;
   if (a < rect.left() + r) {
@@ -78,7 +78,7 @@ void AimTrace::trace(engine::Vec3 slot, float z) {
   state_.current_line_point = 0;
   contact_.refresh();
   for (int step = 0; step < kMaxTraceSteps; ++step) {
-    if (!getLineofsightPoint(board::G.bubbleSpeed, state_.collisionEpsilon, state_.current_x, state_.current_y,
+    if (!getLineofsightPoint(core::G.bubbleSpeed, state_.collisionEpsilon, state_.current_x, state_.current_y,
                              state_._dx, state_._dy))
       break;
     if (state_.current_line_point < keep)

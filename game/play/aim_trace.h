@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/vec.h"
+#include "game/attempt/level_state.h"
 #include "game/play/board_contact.h"
-#include "game/play/level_state.h"
 #include "game/play/parking_choice.h"
 
 namespace play {
@@ -13,7 +13,7 @@ namespace play {
 // the shot from the firing slot up to where it would come to rest.
 class AimTrace {
  public:
-  AimTrace(LevelState& state, BoardContact& contact, ParkingChoice& cells)
+  AimTrace(attempt::LevelState& state, BoardContact& contact, ParkingChoice& cells)
       : state_(state), contact_(contact), cells_(cells) {}
 
   // Aim in degrees for a finger at world point `finger` over the firing slot `slot`, held to
@@ -29,7 +29,7 @@ class AimTrace {
   void trace(engine::Vec3 slot, float z);
 
  private:
-  LevelState& state_;
+  attempt::LevelState& state_;
   BoardContact& contact_;
   ParkingChoice& cells_;
 };

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/g.h"
+#include "game/core/g.h"
 
 namespace play {
 
@@ -22,7 +22,7 @@ void BoardContact::refresh() {
   if (deepest < 0) return;
   const int shallowest = std::max(deepest - (kScannedRows - 1), 0);
   for (int row = deepest; row >= shallowest; --row) {
-    for (int col = 0; col < board::G.cols; ++col) {
+    for (int col = 0; col < core::G.cols; ++col) {
       board::Bubble* bubble = grid.Get(row, col);
       if (bubble == nullptr) continue;
       const engine::Vec3 p = bubble->transform().position();
@@ -33,7 +33,7 @@ void BoardContact::refresh() {
 }
 
 bool BoardContact::IsCloseEnough(engine::Vec3 pos1, engine::Vec3 pos2, float collisionEpsilon) {
-  const float reach = 2 * board::G.radius * collisionEpsilon;
+  const float reach = 2 * core::G.radius * collisionEpsilon;
   const float dx = pos1.x - pos2.x;
   const float dy = pos1.y - pos2.y;
   return dx * dx + dy * dy <= reach * reach;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/vec.h"
-#include "game/play/level_state.h"
+#include "game/attempt/level_state.h"
 
 namespace board {
 class Bubble;
@@ -24,7 +24,7 @@ class BoardContact {
     float y;
   };
 
-  explicit BoardContact(LevelState& state) : state_(state) {}
+  explicit BoardContact(attempt::LevelState& state) : state_(state) {}
 
   // Re-reads the scanned rows; call whenever the board may have changed since the last one.
   void refresh();
@@ -43,7 +43,7 @@ class BoardContact {
   const std::vector<Entry>& scanned() const { return scanned_; }
 
  private:
-  LevelState& state_;
+  attempt::LevelState& state_;
   std::vector<Entry> scanned_;
   std::optional<float> escapeHeight_;
 };

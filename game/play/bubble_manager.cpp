@@ -11,7 +11,7 @@
 #include "engine/ui/label.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
+#include "game/core/commondata.h"
 #include "game/effects/fraction_script.h"
 #include "game/effects/play_clip.h"
 #include "game/effects/sprite_animation.h"
@@ -45,8 +45,8 @@ void BubbleManager::awake() {
 
 // The full-screen ad request of the start-up comes with the ads manager.
 void BubbleManager::start() {
-  board::Commondata.isAdsShowed = false;
-  LevelState& s = parts_->level;
+  core::Commondata.isAdsShowed = false;
+  attempt::LevelState& s = parts_->level;
   if (s._grid == nullptr) s._grid = gameObject().getBehaviour<board::BubbleGrid>();
   parts_->scroll.ball_parent = ball_parent;
   parts_->scroll.monstercollider = monstercollider;
@@ -66,9 +66,9 @@ void BubbleManager::fixedUpdate() { parts_->shot.step(); }
 
 // ---- reading
 
-LevelState& BubbleManager::state() { return parts_->level; }
-const LevelState& BubbleManager::state() const { return parts_->level; }
-rules::ScrollState& BubbleManager::scrollState() { return parts_->scroll; }
+attempt::LevelState& BubbleManager::state() { return parts_->level; }
+const attempt::LevelState& BubbleManager::state() const { return parts_->level; }
+attempt::ScrollState& BubbleManager::scrollState() { return parts_->scroll; }
 const board::LBRect& BubbleManager::boundRect() const { return parts_->level._boundRect; }
 
 engine::Vec3 BubbleManager::GetShooterPosition() const {
@@ -84,10 +84,10 @@ int BubbleManager::Target_current_number() const { return parts_->resolve.Target
 bool BubbleManager::loadFailed() const { return parts_->fields.loadFailed; }
 
 bool BubbleManager::aimingOpen() const {
-  const LevelState& s = parts_->level;
+  const attempt::LevelState& s = parts_->level;
   const effects::Sprite_Animation* character = parts_->fields.sprite_animation.get();
   return s._shooter && s.isLineTouch && parts_->scroll.ball_is_move && !isGuide && !s._fired && !s._firedJudge &&
-         !s.iswinorlose && !board::Commondata.game_is_pause && !(character != nullptr && character->_begin) &&
+         !s.iswinorlose && !core::Commondata.game_is_pause && !(character != nullptr && character->_begin) &&
          !parts_->fields.loadFailed;
 }
 
@@ -111,7 +111,7 @@ board::Bubble* BubbleManager::GetOneBubbleAtPosition(engine::Vec3 position, boar
 }
 
 void BubbleManager::setStarImage(int tag, bool var) { parts_->levelStart.setStarImage(tag, var); }
-void BubbleManager::ScoreChange(int score) { board::Commondata.current_Fraction += static_cast<float>(score); }
+void BubbleManager::ScoreChange(int score) { core::Commondata.current_Fraction += static_cast<float>(score); }
 void BubbleManager::playbgMusic() { parts_->levelStart.playbgMusic(); }
 engine::GameObject* BubbleManager::GetSquare(int row, int col) { return parts_->levelStart.GetSquare(row, col); }
 void BubbleManager::ResetSquare() { parts_->levelStart.ResetSquare(); }
@@ -161,7 +161,7 @@ std::shared_ptr<engine::AudioClip> BubbleManager::shooter_ball_sound() { return 
 // ---- effects::ShooterHost
 
 engine::GameObject* BubbleManager::fiveBattleEffect() {
-  PlayFields& f = parts_->fields;
+  attempt::PlayFields& f = parts_->fields;
   if (!f.fiveBattle && !five_battle_effect.empty()) {
     engine::GameObject* glow = engine().templates().instantiate(five_battle_effect, GetShooterPosition(), nullptr);
     if (glow != nullptr) glow->setActive(false);

@@ -10,14 +10,14 @@
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
 #include "engine/ui/label.h"
+#include "game/attempt/level_state.h"
+#include "game/attempt/play_clips.h"
 #include "game/board/bubble_host.h"
 #include "game/board/bubble_type.h"
 #include "game/board/lb_rect.h"
 #include "game/effects/bullpath.h"
 #include "game/effects/shooter_host.h"
 #include "game/play/flight.h"
-#include "game/play/level_state.h"
-#include "game/play/play_clips.h"
 #include "game/play/shooter_queue.h"
 #include "game/rules/power_bubbles_scene.h"
 
@@ -34,9 +34,12 @@ namespace effects {
 class Sprite_Animation;
 }  // namespace effects
 
-namespace rules {
+namespace attempt {
 struct ScrollState;
 struct ResolveState;
+}  // namespace attempt
+
+namespace rules {
 class ShotResolver;
 }  // namespace rules
 
@@ -70,7 +73,7 @@ class BubbleManager : public engine::Behaviour,
   engine::Ref<engine::GameObject> bullend, bullbegin;  // firing and waiting slots
   engine::Ref<effects::bullpath> bull_path;
   std::vector<std::string> bull_sprite;  // frame picture names of the vortex kind 32
-  PlayClips clips;
+  attempt::PlayClips clips;
 
   // ---- controller flags read by the tutorial and the panels
   bool isFirstTouch = true;  // the first goal-panel close opens the guide instead
@@ -87,9 +90,9 @@ class BubbleManager : public engine::Behaviour,
   std::function<void()> RoundedReset;
 
   // ---- what the console and tests read
-  LevelState& state();
-  const LevelState& state() const;
-  rules::ScrollState& scrollState();
+  attempt::LevelState& state();
+  const attempt::LevelState& state() const;
+  attempt::ScrollState& scrollState();
   const board::LBRect& boundRect() const;
   engine::Vec3 GetShooterPosition() const;  // bullend
   engine::Vec3 GetNextPosition() const;     // bullbegin

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/g.h"
+#include "game/core/g.h"
 #include "game/effects/bullpath.h"
 #include "game/effects/play_clip.h"
 #include "game/effects/sprite_animation.h"
@@ -20,7 +20,7 @@ namespace play {
 
 namespace {
 
-engine::Ref<board::Bubble>& slotRef(LevelState& s, ShooterSlot slot) {
+engine::Ref<board::Bubble>& slotRef(attempt::LevelState& s, ShooterSlot slot) {
   return slot == ShooterSlot::Shooter ? s._shooter : s._next;
 }
 
@@ -34,7 +34,7 @@ std::vector<board::BubbleType> BubbleManager::boardColours() const {
 }
 
 std::optional<board::BubbleType> BubbleManager::kindIn(ShooterSlot slot) const {
-  const LevelState& s = parts_->level;
+  const attempt::LevelState& s = parts_->level;
   const board::Bubble* bubble = (slot == ShooterSlot::Shooter ? s._shooter : s._next).get();
   if (bubble == nullptr) return std::nullopt;
   return bubble->type();
@@ -110,8 +110,8 @@ void BubbleManager::lineLook(std::optional<board::BubbleType> kind) {
   else parts_->line.ClearLingArrayPoint();
 }
 
-int BubbleManager::guideShooterBall() { return engine::store::settings().getInt(board::G.guide_shooter, 0); }
+int BubbleManager::guideShooterBall() { return engine::store::settings().getInt(core::G.guide_shooter, 0); }
 
-void BubbleManager::setGuideShooterBall(int value) { engine::store::settings().setInt(board::G.guide_shooter, value); }
+void BubbleManager::setGuideShooterBall(int value) { engine::store::settings().setInt(core::G.guide_shooter, value); }
 
 }  // namespace play

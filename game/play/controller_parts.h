@@ -2,15 +2,15 @@
 
 #include "engine/core/engine.h"
 #include "engine/time/random.h"
+#include "game/attempt/level_state.h"
+#include "game/attempt/play_fields.h"
 #include "game/play/aim_input.h"
 #include "game/play/aim_line.h"
 #include "game/play/aim_trace.h"
 #include "game/play/board_contact.h"
 #include "game/play/flight.h"
 #include "game/play/level_start.h"
-#include "game/play/level_state.h"
 #include "game/play/parking_choice.h"
-#include "game/play/play_fields.h"
 #include "game/play/shooter_queue.h"
 #include "game/play/shot.h"
 #include "game/rules/board_scroll.h"
@@ -34,10 +34,10 @@ class ControllerParts {
  public:
   ControllerParts(BubbleManager& owner, ShooterScene& slots, FlightEvents& events);
 
-  LevelState level;
-  rules::ScrollState scroll;
-  rules::ResolveState resolve;
-  PlayFields fields;
+  attempt::LevelState level;
+  attempt::ScrollState scroll;
+  attempt::ResolveState resolve;
+  attempt::PlayFields fields;
   EngineRandom random;
 
   BoardContact contact;

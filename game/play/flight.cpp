@@ -4,9 +4,9 @@
 
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
 #include "game/board/misc.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/play/parking_choice.h"
 
 namespace play {
@@ -34,16 +34,16 @@ void Flight::stepBack(BoardContact& contact, float& a, float& b, float x, float 
 }
 
 board::Index Flight::parkingCell(float a, float b) const {
-  if (board::Commondata.current_game_type == 4 && rotal_ != nullptr && state_.collider_ball)
+  if (core::Commondata.current_game_type == core::GoalType::Rotating && rotal_ != nullptr && state_.collider_ball)
     return board::Misc::PositionToRotalIndex2(*state_.collider_ball, {a, b, 0}, *rotal_);
   return board::Misc::PositionToIndex(state_._boundRect, {a, b, 0});
 }
 
 FlightStepResult Flight::IsFinalParkingIndex(float speed, float epsilon, float x, float y, float dx, float dy,
                                              bool playSound) {
-  constexpr float r = board::G.radius;
+  constexpr float r = core::G.radius;
   const board::LBRect& rect = state_._boundRect;
-  const bool rotating = board::Commondata.current_game_type == 4;
+  const bool rotating = core::Commondata.current_game_type == core::GoalType::Rotating;
   auto rebound = [&] {
     if (playSound && events_ != nullptr) events_->onRebound();
   };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/attempt/level_state.h"
 #include "game/board/parking_state_info.h"
 #include "game/play/board_contact.h"
-#include "game/play/level_state.h"
 
 namespace board {
 class BubbleHost;
@@ -29,7 +29,7 @@ class Flight {
  public:
   // `rotal` is the controller as the rotating board needs it (cell markers); may be null
   // outside goal type 4. `events` may be null.
-  Flight(LevelState& state, BoardContact& contact, board::BubbleHost* rotal, FlightEvents* events)
+  Flight(attempt::LevelState& state, BoardContact& contact, board::BubbleHost* rotal, FlightEvents* events)
       : state_(state), contact_(contact), rotal_(rotal), events_(events) {}
 
   // From (x, y) with direction (dx, dy). Reads the board afresh.
@@ -44,7 +44,7 @@ class Flight {
  private:
   board::Index parkingCell(float a, float b) const;
 
-  LevelState& state_;
+  attempt::LevelState& state_;
   BoardContact& contact_;
   board::BubbleHost* rotal_;
   FlightEvents* events_;

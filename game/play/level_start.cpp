@@ -23,13 +23,13 @@
 #include "game/audio/audio_manager.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
-#include "game/board/level_data.h"
-#include "game/board/level_text.h"
-#include "game/board/levels.h"
 #include "game/board/misc.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/effects/sprite_animation.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_text.h"
+#include "game/levels/levels.h"
 #include "game/play/bubble_manager.h"
 #include "game/play/bubble_sprites.h"
 #include "game/play/controller_parts.h"
@@ -38,12 +38,12 @@
 namespace play {
 
 using board::BubbleType;
-using board::Commondata;
-using board::G;
+using core::Commondata;
+using core::G;
 
 namespace {
 
-constexpr float r = board::G.radius;
+constexpr float r = core::G.radius;
 
 engine::GameObject* child(engine::GameObject* parent, std::string_view name) {
   return parent != nullptr ? parent->findPath(name) : nullptr;
@@ -100,7 +100,7 @@ void LevelStart::playBgAndMusic() {
 }
 
 void LevelStart::InitPanel() {
-  PlayFields& f = parts_.fields;
+  attempt::PlayFields& f = parts_.fields;
   engine::Scene& scene = owner_.gameObject().scene();
   engine::GameObject* canvas = scene.find("Canvas");
   f.canvas = canvas;
@@ -147,7 +147,7 @@ void LevelStart::initData() {
   Commondata.time_model_show = true;
   Commondata.game_win_or_lose = false;
 
-  PlayFields& f = parts_.fields;
+  attempt::PlayFields& f = parts_.fields;
   engine::Camera* camera = engine::Camera::main();
   // Without a camera screen and world coincide.
   if (owner_.shoot_point) {
@@ -197,7 +197,7 @@ void LevelStart::playbgMusic() {
 }
 
 void LevelStart::setStarImage(int tag, bool var) {
-  PlayFields& f = parts_.fields;
+  attempt::PlayFields& f = parts_.fields;
   switch (tag) {
     case 1: setActive(f.StarImageLeft, var); break;
     case 2: setActive(f.StarImageMiddle, var); break;
@@ -211,27 +211,27 @@ void LevelStart::showGoalIcons(int type) {
   // Index of the one shown; the icons hidden are those before the fourth, and the fourth in type 5.
   int shown = 1;
   switch (type) {
-    case 2: shown = 0; break;
-    case 3: shown = 2; break;
-    case 4: shown = 3; break;
-    case 5: shown = 4; break;
+    case core::GoalType::TopRow: shown = 0; break;
+    case core::GoalType::Rescue: shown = 2; break;
+    case core::GoalType::Rotating: shown = 3; break;
+    case core::GoalType::Monster: shown = 4; break;
     default: break;
   }
   for (int i = 0; i < 3; ++i) setActive(t[static_cast<std::size_t>(i)], i == shown);
-  if (type == 5) setActive(t[3], false);
+  if (type == core::GoalType::Monster) setActive(t[3], false);
   setActive(t[static_cast<std::size_t>(shown)], true);
 }
 
 void LevelStart::LoadNextLevel() {
-  PlayFields& f = parts_.fields;
-  LevelState& s = parts_.level;
+  attempt::PlayFields& f = parts_.fields;
+  attempt::LevelState& s = parts_.level;
   const int number = Commondata.level_number;
 
   // The files are read before anything is reset or built: a rejected file must leave no half
   // board behind and cost no life. The shot count is zeroed first as the reset would, so a
   // missing shot file still means no shots.
   Commondata.current_bull_number = 0;
-  board::Levels* levels = board::Levels::Instance();
+  levels::Levels* levels = levels::Levels::Instance();
   try {
     if (levels == nullptr) throw std::runtime_error("the level loader is gone");
     levels->LoadLevelData(number);
@@ -247,7 +247,7 @@ void LevelStart::LoadNextLevel() {
   if (s._next) owner_.destroy(ShooterSlot::Next);
   if (s._shooter) owner_.destroy(ShooterSlot::Shooter);
   setActive(owner_.monstercollider, false);
-  const board::LevelData* level = levels->GetLevel(0);
+  const levels::LevelData* level = levels->GetLevel(0);
   const int type = Commondata.current_game_type;
 
   playbgMusic();
@@ -257,21 +257,21 @@ void LevelStart::LoadNextLevel() {
   owner_.isGuide = true;
   showGoalIcons(type);
 
-  if (type == 4) {
+  if (type == core::GoalType::Rotating) {
     f.Meshes = owner_.gameObject().scene().find("-Ball");
     f._Meshes = owner_.gameObject().scene().find("-Meshes");
     parts_.scroll.ball_is_move = true;
   }
   s._boundRect = fieldRect();
-  if (type == 4) {
+  if (type == core::GoalType::Rotating) {
     s._boundRect.setBottom(s._boundRect.bottom() + 4 * r);
     if (f._Meshes) f._Meshes->transform().setPosition(board::Misc::IndexToPosition(s._boundRect, {4, 5}, -1));
   }
   f.Target_quantity = Commondata.current_target_quliity;
 
   if (s._grid != nullptr) s._grid->Reset();
-  if (type == 4) ResetSquare();
-  if (type == 5) {
+  if (type == core::GoalType::Rotating) ResetSquare();
+  if (type == core::GoalType::Monster) {
     for (const engine::Ref<board::Bubble>& b : parts_.scroll.ball_54_list)
       if (b) engine::Destroy(b->gameObject());
     parts_.scroll.ball_54_list.clear();
@@ -296,9 +296,9 @@ void LevelStart::LoadNextLevel() {
   setText(owner_.ShootBallNumber, std::to_string(Commondata.current_bull_number));
 }
 
-int LevelStart::buildBoard(const board::LevelData& level) {
-  PlayFields& f = parts_.fields;
-  LevelState& s = parts_.level;
+int LevelStart::buildBoard(const levels::LevelData& level) {
+  attempt::PlayFields& f = parts_.fields;
+  attempt::LevelState& s = parts_.level;
   const int type = Commondata.current_game_type;
   engine::Scene& scene = owner_.gameObject().scene();
   engine::Transform* boardParent = owner_.ball_parent ? &owner_.ball_parent->transform() : nullptr;
@@ -307,11 +307,11 @@ int LevelStart::buildBoard(const board::LevelData& level) {
   int made = 0;
   // Each marker's name ends with the number of "Mesh" objects in the scene once it is there;
   // counted once here and kept up as markers are made, not by a scene walk per cell.
-  std::size_t meshCount = type == 4 ? scene.findAllWithTag("Mesh").size() : 0;
+  std::size_t meshCount = type == core::GoalType::Rotating ? scene.findAllWithTag("Mesh").size() : 0;
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       const engine::Vec3 position = board::Misc::IndexToPosition(s._boundRect, {row, col}, -1);
-      if (type == 4 && !((row & 1) != 0 && col == 10)) {
+      if (type == core::GoalType::Rotating && !((row & 1) != 0 && col == 10)) {
         engine::Transform* meshes = f._Meshes ? &f._Meshes->transform() : nullptr;
         if (engine::GameObject* marker =
                 owner_.engine().templates().instantiate(owner_.markerTemplate, position, meshes)) {
@@ -322,7 +322,7 @@ int LevelStart::buildBoard(const board::LevelData& level) {
       }
       const std::string& token = level.data(row, col);
       if (token == "-") continue;
-      const std::optional<std::int32_t> t = board::parseDecimalInt(token);
+      const std::optional<std::int32_t> t = levels::parseDecimalInt(token);
       if (!t) continue;  // the loader rejects such files; nothing to build from it
       board::Bubble* bubble = GetOneBubbleAtPosition(position, board::numberToType(*t));
       if (bubble == nullptr) continue;
@@ -344,7 +344,7 @@ int LevelStart::buildBoard(const board::LevelData& level) {
           s._grid->Set(row, col, bubble);
         }
       }
-      if (type == 4) {
+      if (type == core::GoalType::Rotating) {
         bubble->row = row;
         bubble->col = col;
         if (bubble->type() != BubbleType::Color53 && f.Meshes) bubble->transform().setParent(&f.Meshes->transform());
@@ -400,7 +400,7 @@ engine::GameObject* LevelStart::GetSquare(int row, int col) const {
 void LevelStart::showLoadError(const std::string& problem) {
   const std::string text = "Level " + std::to_string(Commondata.level_number) + " could not be loaded.";
   engine::log::error(text + " " + problem);
-  PlayFields& f = parts_.fields;
+  attempt::PlayFields& f = parts_.fields;
   f.loadFailed = true;
   owner_.isGuide = true;  // no aiming under the panel
   parts_.level.isLineTouch = false;

@@ -10,8 +10,10 @@ class GameObject;
 }
 namespace board {
 class Bubble;
+}
+namespace levels {
 class LevelData;
-}  // namespace board
+}
 
 namespace play {
 
@@ -41,7 +43,7 @@ class LevelStart {
   static std::string backgroundFor(int level);
 
  private:
-  int buildBoard(const board::LevelData& level);
+  int buildBoard(const levels::LevelData& level);
   void showGoalIcons(int type);
   void showLoadError(const std::string& problem);
   void leavePlay();

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
 #include "game/board/misc.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 
 namespace play {
 
 namespace {
 
-bool rotating() { return board::Commondata.current_game_type == 4; }
+bool rotating() { return core::Commondata.current_game_type == core::GoalType::Rotating; }
 
 // Squared distance from p to the segment a-b.
 float sqrDistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
@@ -24,8 +24,8 @@ float sqrDistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
 }  // namespace
 
 bool ParkingChoice::IsIndexValid(board::Index idx) {
-  const int lastCol = (idx.row & 1) != 0 ? board::G.cols - 2 : board::G.cols - 1;
-  return idx.row >= 0 && idx.row < board::G.rows && idx.col >= 0 && idx.col <= lastCol;
+  const int lastCol = (idx.row & 1) != 0 ? core::G.cols - 2 : core::G.cols - 1;
+  return idx.row >= 0 && idx.row < core::G.rows && idx.col >= 0 && idx.col <= lastCol;
 }
 
 bool ParkingChoice::isTaken(board::Index idx) const {
@@ -43,7 +43,7 @@ engine::Vec3 ParkingChoice::cellPosition(board::Index idx) const {
 // A straight run to the cell that touches no new bubble and does not push into one it already
 // touches; it may slide away from those.
 bool ParkingChoice::reachable(engine::Vec3 from, engine::Vec3 to) const {
-  const float reach = 2 * board::G.radius * state_.collisionEpsilon;
+  const float reach = 2 * core::G.radius * state_.collisionEpsilon;
   const engine::Vec2 p = from.xy();
   const engine::Vec2 way = to.xy() - p;
   for (const BoardContact::Entry& e : contact_.scanned()) {

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/core/vec.h"
+#include "game/attempt/level_state.h"
 #include "game/board/index.h"
 #include "game/play/board_contact.h"
-#include "game/play/level_state.h"
 
 namespace board {
 class BubbleHost;
@@ -25,7 +25,7 @@ struct ParkingSpot {
 class ParkingChoice {
  public:
   // `rotal` answers the cell markers of the rotating board; it may be null otherwise.
-  ParkingChoice(LevelState& state, BoardContact& contact, board::BubbleHost* rotal)
+  ParkingChoice(attempt::LevelState& state, BoardContact& contact, board::BubbleHost* rotal)
       : state_(state), contact_(contact), rotal_(rotal) {}
 
   // For the position a final flight step returned. Reads the board afresh.
@@ -41,7 +41,7 @@ class ParkingChoice {
  private:
   bool reachable(engine::Vec3 from, engine::Vec3 to) const;
 
-  LevelState& state_;
+  attempt::LevelState& state_;
   BoardContact& contact_;
   board::BubbleHost* rotal_;
 };

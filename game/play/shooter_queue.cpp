@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/time/random.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 
 namespace play {
 
 using board::BubbleType;
-using board::Commondata;
-using board::G;
 using board::toInt;
+using core::Commondata;
+using core::G;
 
 namespace {
 
@@ -62,7 +62,7 @@ void ShooterQueue::loadEffectFor(ShooterSlot slot) {
 
 void ShooterQueue::LoadShooterBubble() {
   if (state_.iswinorlose) return;
-  if (Commondata.current_game_type == 1) {
+  if (Commondata.current_game_type == core::GoalType::TimeLimit) {
     LoadShoottype_one();
   } else {
     LoadShoottype_two();

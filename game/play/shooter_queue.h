@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/attempt/level_state.h"
 #include "game/board/bubble_type.h"
-#include "game/play/level_state.h"
 
 namespace engine {
 class Random;
@@ -51,7 +51,7 @@ class ShooterScene {
 // scene above, so every decision runs without a window.
 class ShooterQueue {
  public:
-  ShooterQueue(LevelState& state, ShooterScene& scene, engine::Random& random)
+  ShooterQueue(attempt::LevelState& state, ShooterScene& scene, engine::Random& random)
       : state_(state), scene_(scene), random_(random) {}
 
   void LoadShooterBubble();
@@ -78,7 +78,7 @@ class ShooterQueue {
   board::BubbleType randomKind();
   void loadEffectFor(ShooterSlot slot);
 
-  LevelState& state_;
+  attempt::LevelState& state_;
   ShooterScene& scene_;
   engine::Random& random_;
 };

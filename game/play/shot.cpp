@@ -13,8 +13,8 @@
 #include "engine/tween/tweens.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/effects/play_clip.h"
 #include "game/play/bubble_manager.h"
 #include "game/play/controller_parts.h"
@@ -23,7 +23,7 @@
 namespace play {
 
 using board::BubbleType;
-using board::Commondata;
+using core::Commondata;
 
 namespace {
 
@@ -34,12 +34,12 @@ constexpr float kRingSeconds = 1.0f;
 }  // namespace
 
 void Shot::StartFire() {
-  LevelState& s = parts_.level;
+  attempt::LevelState& s = parts_.level;
   board::Bubble* shooter = s._shooter.get();
   if (shooter == nullptr) return;
   s.isLineTouch = false;
   parts_.fields.gamecanstar = true;
-  if (Commondata.current_game_type >= 2 && Commondata.current_game_type <= 5) parts_.queue.startFireTypeTwo();
+  if (core::GoalType::countsShots(Commondata.current_game_type)) parts_.queue.startFireTypeTwo();
   if (Commondata.current_bull_number < 0) {
     Commondata.current_bull_number = 0;
     owner_.showShots(0);
@@ -73,7 +73,7 @@ void Shot::StartFire() {
 }
 
 void Shot::step() {
-  LevelState& s = parts_.level;
+  attempt::LevelState& s = parts_.level;
   if (Commondata.game_is_pause) return;
   if (!s._fired) {
     if (!s.iswinorlose && parts_.fields.gamecanstar && owner_.WinOrLose) owner_.WinOrLose();
@@ -83,7 +83,7 @@ void Shot::step() {
   if (shooter == nullptr) return;
   const engine::Vec3 p = shooter->transform().position();
   const FlightStepResult result =
-      parts_.flight.IsFinalParkingIndex(board::G.bubbleSpeed, s.collisionEpsilon, p.x, p.y, s._dx, s._dy, true);
+      parts_.flight.IsFinalParkingIndex(core::G.bubbleSpeed, s.collisionEpsilon, p.x, p.y, s._dx, s._dy, true);
   s._dx = result.info.dx;
   s._dy = result.info.dy;
   if (result.escaped) {
@@ -96,15 +96,15 @@ void Shot::step() {
 }
 
 void Shot::discard() {
-  LevelState& s = parts_.level;
+  attempt::LevelState& s = parts_.level;
   if (board::Bubble* shooter = s._shooter.get()) engine::Destroy(shooter->gameObject());
   s._shooter = nullptr;
   owner_.LoadShooterBubble();
 }
 
 void Shot::ParkBubble(engine::Vec3 currentPosition) {
-  LevelState& s = parts_.level;
-  PlayFields& f = parts_.fields;
+  attempt::LevelState& s = parts_.level;
+  attempt::PlayFields& f = parts_.fields;
   board::Bubble* shooter = s._shooter.get();
   if (shooter == nullptr || s._grid == nullptr) {
     owner_.LoadShooterBubble();
@@ -123,14 +123,14 @@ void Shot::ParkBubble(engine::Vec3 currentPosition) {
   engine::GameObject& o = shooter->gameObject();
   o.transform().setPosition(spot->position);
 
-  if (type == 5) {
+  if (type == core::GoalType::Monster) {
     engine::Rigidbody& body = engine::ensureRigidbody(o);
     body.setGravityScale(60);
     body.setKinematic(true);
     if (o.getBehaviour<engine::CircleCollider>() == nullptr) o.addBehaviour<engine::CircleCollider>();
   }
   s._grid->Set(spot->idx, shooter);
-  if (type == 4) {
+  if (type == core::GoalType::Rotating) {
     shooter->row = spot->idx.row;
     shooter->col = spot->idx.col;
     if (f.Meshes) o.transform().setParent(&f.Meshes->transform());

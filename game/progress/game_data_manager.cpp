@@ -5,15 +5,15 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/store/store_system.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/progress/heart_stamp.h"
 #include "game/progress/saved_value.h"
 
 namespace progress {
 
-using board::Commondata;
-using board::G;
+using core::Commondata;
+using core::G;
 
 namespace {
 

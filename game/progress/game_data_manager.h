@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/board/singleton.h"
+#include "game/core/singleton.h"
 
 namespace engine {
 class SettingsStore;
@@ -15,7 +15,7 @@ namespace progress {
 // stars per level, the highest level passed, boosters, lifetime counters, the rate level and
 // the reward cycle. Nothing is cached: every getter reads the store, every setter writes it.
 // Coins, lives and the booster counts are mirrored into Commondata on each read and write.
-class GameDataManager : public board::Singleton<GameDataManager> {
+class GameDataManager : public core::Singleton<GameDataManager> {
  public:
   static constexpr int kMaxHearts = 5;
   static constexpr int kRefillTickMode = 8;  // setHrartTime's "advance one period" value

@@ -6,12 +6,12 @@
 #include "engine/core/game_object.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/label.h"
-#include "game/board/commondata.h"
+#include "game/core/commondata.h"
 #include "game/progress/game_data_manager.h"
 
 namespace progress {
 
-using board::Commondata;
+using core::Commondata;
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 
 namespace rules {
 namespace {
@@ -21,7 +21,7 @@ bool takes(const board::BubbleGrid& grid, int row, int col) {
   if (row < 0 || row >= grid.rows() || col < 0 || col >= grid.cols()) return false;
   const board::Bubble* bubble = grid.Get(row, col);
   if (bubble == nullptr) return false;
-  return !(board::Commondata.current_game_type == 4 && bubble->type() == BubbleType::Color53);
+  return !(core::Commondata.current_game_type == core::GoalType::Rotating && bubble->type() == BubbleType::Color53);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ CellList GetRange(const board::BubbleGrid& grid, int row, int col) {
   auto add = [&](int r, int c) {
     if (takes(grid, r, c)) list.emplace_back(r, c);
   };
-  constexpr int cols = board::G.cols;
+  constexpr int cols = core::G.cols;
   const bool odd = isOdd(row);
   if (col - 1 >= 0) add(row, col - 1);
   if (col + 1 < cols) add(row, col + 1);
@@ -61,7 +61,7 @@ CellList GetRange(const board::BubbleGrid& grid, int row, int col) {
 }
 
 bool IsDoubleRangeCloseEnough(engine::Vec3 a, engine::Vec3 b) {
-  constexpr float reach = 4 * board::G.radius + 0.01f;
+  constexpr float reach = 4 * core::G.radius + 0.01f;
   const float dx = a.x - b.x;
   const float dy = a.y - b.y;
   return dx * dx + dy * dy <= reach * reach;
@@ -70,9 +70,9 @@ bool IsDoubleRangeCloseEnough(engine::Vec3 a, engine::Vec3 b) {
 CellList GetDoubleRange(const board::BubbleGrid& grid, int row, int col) {
   CellList list;
   const int first = std::max(row - 2, 0);
-  const int last = std::min(row + 2, board::G.rows - 1);
+  const int last = std::min(row + 2, core::G.rows - 1);
   for (int k = first; k <= last; ++k) {
-    const int rowCols = isOdd(k) ? board::G.cols - 1 : board::G.cols;
+    const int rowCols = isOdd(k) ? core::G.cols - 1 : core::G.cols;
     for (int c = 0; c < rowCols; ++c)
       if (cellSteps(Index(row, col), Index(k, c)) <= 2 && takes(grid, k, c)) list.emplace_back(k, c);
   }

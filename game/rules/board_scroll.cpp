@@ -6,12 +6,12 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tweens.h"
+#include "game/attempt/level_state.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
 #include "game/board/misc.h"
-#include "game/play/level_state.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/rules/visited_list.h"
 
 namespace rules {
@@ -24,7 +24,7 @@ float BoardScroll::scrollDuration() const {
 }
 
 float BoardScroll::topFor(int rows) {
-  const float r = board::G.radius;
+  const float r = core::G.radius;
   return 2 * r + r * 1.7320508f * static_cast<float>(std::max(rows, show_rows));
 }
 
@@ -43,7 +43,7 @@ engine::Routine BoardScroll::resetLayer(float w) {
 
 engine::Routine BoardScroll::checkMove(float t) {
   co_await engine::Wait(t);
-  if (board::Commondata.current_game_type == 5)
+  if (core::Commondata.current_game_type == core::GoalType::Monster)
     if (engine::GameObject* area = _scroll.monstercollider.get()) area->setActive(true);
   if (_scroll.is_first_loader) {
     _scroll.is_first_loader = false;
@@ -54,8 +54,8 @@ engine::Routine BoardScroll::checkMove(float t) {
 }
 
 void BoardScroll::resetTop() {
-  if (board::Commondata.current_game_type != 2 || _level._grid == nullptr) return;
-  const int markers = std::min(static_cast<int>(_scroll.top_nume.size()), board::G.cols);
+  if (core::Commondata.current_game_type != core::GoalType::TopRow || _level._grid == nullptr) return;
+  const int markers = std::min(static_cast<int>(_scroll.top_nume.size()), core::G.cols);
   for (int i = 0; i < markers; ++i) {
     engine::GameObject* marker = _scroll.top_nume[static_cast<std::size_t>(i)].get();
     if (marker == nullptr) continue;
@@ -65,7 +65,7 @@ void BoardScroll::resetTop() {
 }
 
 void BoardScroll::AfterPark(const VisitedList& visited) {
-  if (board::Commondata.current_game_type == 4) return;
+  if (core::Commondata.current_game_type == core::GoalType::Rotating) return;
   GetMax_Cross(visited);
   if (_scroll.current_max_rows != _scroll.last_row_count) _owner.startRoutine(resetLayer(0.2f));
   resetTop();

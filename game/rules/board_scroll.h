@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
+#include "game/attempt/scroll_state.h"
 
 namespace engine {
 class GameObject;
@@ -12,26 +13,15 @@ class GameObject;
 namespace board {
 class Bubble;
 }
-namespace play {
+namespace attempt {
 struct LevelState;
-}
+struct ResolveState;
+struct ScrollState;
+}  // namespace attempt
 
 namespace rules {
 
 class VisitedList;
-
-// The controller's scroll fields, for one level attempt. The level start sets
-// current_max_rows = last_row_count = G.rowsInData and is_first_loader = true.
-struct ScrollState {
-  int current_max_rows = 0;  // lowest row still hanging, found after each shot
-  int last_row_count = 0;    // the row the board is scrolled to
-  bool is_first_loader = true;
-  bool ball_is_move = true;                               // the board is at rest; touches are ignored while false
-  engine::Ref<engine::GameObject> ball_parent;            // parent of every board bubble
-  std::vector<engine::Ref<engine::GameObject>> top_nume;  // goal type 2 markers, one per column
-  engine::Ref<engine::GameObject> monstercollider;        // goal type 5 catching area
-  std::vector<engine::Ref<board::Bubble>> ball_54_list;   // goal type 5 free monster bubbles
-};
 
 // Slides the board after a shot so its lowest hanging row sits at a fixed height, and keeps
 // the top-row markers in place. Input stays off from the start of a scroll to its end.
@@ -40,7 +30,7 @@ class BoardScroll {
  public:
   static constexpr int show_rows = 8;  // the field never shows fewer rows than this
 
-  BoardScroll(play::LevelState& level, ScrollState& scroll, engine::Behaviour& owner)
+  BoardScroll(attempt::LevelState& level, attempt::ScrollState& scroll, engine::Behaviour& owner)
       : _level(level), _scroll(scroll), _owner(owner) {}
 
   // current_max_rows from the marks of the last hang search.
@@ -63,8 +53,8 @@ class BoardScroll {
   static float topFor(int rows);
 
  private:
-  play::LevelState& _level;
-  ScrollState& _scroll;
+  attempt::LevelState& _level;
+  attempt::ScrollState& _scroll;
   engine::Behaviour& _owner;
 };
 

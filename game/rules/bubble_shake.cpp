@@ -8,8 +8,8 @@
 #include "engine/tween/tweens.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/g.h"
 #include "game/board/misc.h"
+#include "game/core/g.h"
 
 namespace rules {
 namespace {
@@ -28,7 +28,7 @@ engine::Vec3 restingPlace(const engine::Transform& transform, board::Index cell,
 
 void BullShake(board::BubbleGrid& grid, board::Index index, const board::LBRect& rect) {
   const int lowestRow = std::max(index.row - 4, 0);
-  const int cols = std::min(board::G.cols, grid.cols());
+  const int cols = std::min(core::G.cols, grid.cols());
   float a = 7;
   for (int row = index.row; row > lowestRow && row < grid.rows(); --row, a -= 1) {
     float b = 8;

@@ -6,7 +6,7 @@
 
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/g.h"
+#include "game/core/g.h"
 
 namespace rules {
 namespace {
@@ -34,7 +34,7 @@ std::array<std::ptrdiff_t, 6> slotSteps(const std::array<Step, 6>& steps, std::s
 
 }  // namespace
 
-bool IsIndexValid(int row, int col) { return row >= 0 && row < board::G.rows && col >= 0 && col < board::G.cols; }
+bool IsIndexValid(int row, int col) { return row >= 0 && row < core::G.rows && col >= 0 && col < core::G.cols; }
 
 bool ChainSearch::inBoard(int row, int col) const {
   return IsIndexValid(row, col) && row < _grid.rows() && col < _grid.cols();
@@ -87,7 +87,7 @@ bool ChainSearch::GetWithChain(int row, int col, CellList& out) {
   return true;
 }
 
-static_assert(board::GState::cols <= 15, "a board row's cells are the bits of a 16-bit word");
+static_assert(core::GState::cols <= 15, "a board row's cells are the bits of a 16-bit word");
 
 // Row by row in bits rather than cell by cell: the bubbles hanging from row 0 are grown
 // across whole rows at once, sweeping down and back up until a sweep adds nothing (a path

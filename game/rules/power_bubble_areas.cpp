@@ -2,7 +2,7 @@
 
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/g.h"
+#include "game/core/g.h"
 
 namespace rules {
 namespace {
@@ -19,13 +19,13 @@ bool takesOutsideCore(const board::BubbleGrid& grid, int row, int col) {
 }  // namespace
 
 bool cellExists(const board::BubbleGrid& grid, int row, int col) {
-  const int rowCols = isOdd(row) ? board::G.cols - 1 : board::G.cols;
+  const int rowCols = isOdd(row) ? core::G.cols - 1 : core::G.cols;
   return row >= 0 && row < grid.rows() && col >= 0 && col < rowCols && col < grid.cols();
 }
 
 CellList Gethorizontal(const board::BubbleGrid& grid, int row, int /*col*/) {
   CellList list;
-  for (int c = 0; c < board::G.cols; ++c)
+  for (int c = 0; c < core::G.cols; ++c)
     if (takesOutsideCore(grid, row, c)) list.emplace_back(row, c);
   return list;
 }

@@ -4,13 +4,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/attempt/level_state.h"
 #include "game/audio/audio_manager.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
 #include "game/board/misc.h"
-#include "game/play/level_state.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/rules/board_areas.h"
 #include "game/rules/chain_search.h"
 #include "game/rules/power_bubble_areas.h"
@@ -33,7 +33,7 @@ board::Bubble* PowerBubbles::at(Index cell) const {
   return cellExists(grid, cell.row, cell.col) ? grid.Get(cell) : nullptr;
 }
 
-void PowerBubbles::playSound(const play::Clip& clip) const {
+void PowerBubbles::playSound(const attempt::Clip& clip) const {
   if (audio::AudioManager* manager = audio::AudioManager::Instance()) manager->PlaySound(clip);
 }
 
@@ -43,7 +43,7 @@ void PowerBubbles::boomAt(BubbleType kind, const board::Bubble& bubble) {
 }
 
 void PowerBubbles::setShots(int shots) {
-  board::Commondata.current_bull_number = shots;
+  core::Commondata.current_bull_number = shots;
   if (_scene != nullptr) _scene->showShots(shots);
 }
 
@@ -75,15 +75,16 @@ bool PowerBubbles::CheckShootBull(int row, int col, float x, float y, float z) {
       CellList list = GetDoubleRange(grid, row, col);
       // The bomb's own cell once more: the removal stops there, and the longer list picks
       // the heavier pop sound.
-      if (!(board::Commondata.current_game_type == 4 && Index(row, col) == Index(4, 5))) list.emplace_back(row, col);
-      _resolver.createEffect(board::G.effect_boom3, x, y, z);
+      if (!(core::Commondata.current_game_type == core::GoalType::Rotating && Index(row, col) == Index(4, 5)))
+        list.emplace_back(row, col);
+      _resolver.createEffect(core::G.effect_boom3, x, y, z);
       playSound(_clips.boom_blast);
       _resolver.RemoveBubbles(list, RemoveType::OtherRemoval);
       return !list.empty();
     }
     case BubbleType::Color14: {
       const CellList list = Gethorizontal(grid, row, col);
-      _resolver.createEffect(board::G.effect_Lightning, x, y, z);
+      _resolver.createEffect(core::G.effect_Lightning, x, y, z);
       playSound(_clips.boom_transverse);
       _resolver.RemoveBubbles(list, RemoveType::OtherRemoval);
       return !list.empty();
@@ -177,12 +178,12 @@ void PowerBubbles::SnowBlock(Index special, Index parked) {
 }
 
 void PowerBubbles::AddShooterBall(Index special, Index parked) {
-  setShots(board::Commondata.current_bull_number + 3);
+  setShots(core::Commondata.current_bull_number + 3);
   removeWithShot(special, parked, true);
 }
 
 void PowerBubbles::ReduceShooterBall(Index special, Index parked) {
-  setShots(std::max(board::Commondata.current_bull_number - 3, 0));
+  setShots(std::max(core::Commondata.current_bull_number - 3, 0));
   removeWithShot(special, parked, true);
 }
 

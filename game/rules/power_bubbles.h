@@ -1,22 +1,23 @@
 #pragma once
 
+#include "game/attempt/play_clips.h"
 #include "game/board/bubble_type.h"
 #include "game/board/index.h"
-#include "game/play/play_clips.h"
 #include "game/rules/cell_list.h"
 
 namespace board {
 class Bubble;
 }
-namespace play {
+namespace attempt {
 struct LevelState;
-}
+struct ScrollState;
+struct ResolveState;
+}  // namespace attempt
 
 namespace rules {
 
 class ShotResolver;
 class PowerBubblesScene;
-struct ResolveState;
 
 // The special kinds around a parked shot: the four special shooters (clean ball, colour ball,
 // bomb, lightning), the board specials next to the parked cell (vortex, bomb bubble, row
@@ -25,7 +26,8 @@ struct ResolveState;
 // so it scores, pops and counts for the goal like any other; only the vortex swallows.
 class PowerBubbles {
  public:
-  PowerBubbles(play::LevelState& level, ResolveState& state, const play::PlayClips& clips, ShotResolver& resolver)
+  PowerBubbles(attempt::LevelState& level, attempt::ResolveState& state, const attempt::PlayClips& clips,
+               ShotResolver& resolver)
       : _level(level), _state(state), _clips(clips), _resolver(resolver) {}
 
   // The board controller, for pictures, the shot label and new bubbles. Without one the
@@ -59,12 +61,12 @@ class PowerBubbles {
   void consumeShot();
   void boomAt(board::BubbleType kind, const board::Bubble& bubble);
   void setShots(int shots);
-  void playSound(const play::Clip& clip) const;
+  void playSound(const attempt::Clip& clip) const;
   board::Bubble* at(board::Index cell) const;
 
-  play::LevelState& _level;
-  ResolveState& _state;
-  const play::PlayClips& _clips;
+  attempt::LevelState& _level;
+  attempt::ResolveState& _state;
+  const attempt::PlayClips& _clips;
   ShotResolver& _resolver;
   PowerBubblesScene* _scene = nullptr;
   CellList _cluster;  // scratch for the colour ball, capacity kept

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/board/bubble.h"
-#include "game/board/g.h"
+#include "game/core/g.h"
 
 namespace rules {
 
@@ -16,7 +16,7 @@ int popSoundIndex(std::size_t n) {
 
 int emptyTopCells(const board::BubbleGrid& grid) {
   int empty = 0;
-  for (int col = 0; col < board::G.cols; ++col)
+  for (int col = 0; col < core::G.cols; ++col)
     if (grid.rows() == 0 || grid.Get(0, col) == nullptr) ++empty;
   return empty;
 }

@@ -8,14 +8,14 @@
 #include "engine/core/transform.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tweens.h"
+#include "game/attempt/level_state.h"
 #include "game/audio/audio_manager.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
 #include "game/board/misc.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/effects/fall_effect.h"
-#include "game/play/level_state.h"
 #include "game/progress/game_data_manager.h"
 #include "game/rules/bubble_shake.h"
 #include "game/rules/chain_search.h"
@@ -24,10 +24,10 @@
 namespace rules {
 
 using board::BubbleType;
-using board::Commondata;
-using board::G;
+using core::Commondata;
+using core::G;
 
-ShotResolver::ShotResolver(play::LevelState& level, ResolveState& state, const play::PlayClips& clips,
+ShotResolver::ShotResolver(attempt::LevelState& level, attempt::ResolveState& state, const attempt::PlayClips& clips,
                            engine::Behaviour& owner)
     : _level(level), _state(state), _clips(clips), _owner(owner), _powerBubbles(level, state, clips, *this) {}
 
@@ -41,7 +41,7 @@ void ShotResolver::resolvePark(board::Index idx, engine::Vec3 flightPosition) {
   OnUnlink(idx.row, idx.col);
 }
 
-void ShotResolver::playSound(const play::Clip& clip) const {
+void ShotResolver::playSound(const attempt::Clip& clip) const {
   if (audio::AudioManager* manager = audio::AudioManager::Instance()) manager->PlaySound(clip);
 }
 
@@ -55,7 +55,8 @@ void ShotResolver::OnChain(int row, int col) {
   board::Bubble* shooter = _level._shooter.get();
   if (shooter == nullptr || _level._grid == nullptr) return;
   ChainSearch(*_level._grid, _visited).GetChain(row, col, shooter->type(), _group);
-  const bool monsterMode = Commondata.current_game_type == 4 || Commondata.current_game_type == 5;
+  const bool monsterMode = Commondata.current_game_type == core::GoalType::Rotating ||
+                           Commondata.current_game_type == core::GoalType::Monster;
 
   if (_group.size() < 3) {
     if (monsterMode && Commondata.Combo_number > 2)
@@ -84,7 +85,7 @@ void ShotResolver::OnChain(int row, int col) {
 
 void ShotResolver::OnUnlink(int /*row*/, int /*col*/) {
   if (_level._grid == nullptr) return;
-  if (Commondata.current_game_type == 4 && _unlinkedSearch) _unlinkedSearch(_unlinked);
+  if (Commondata.current_game_type == core::GoalType::Rotating && _unlinkedSearch) _unlinkedSearch(_unlinked);
   else ChainSearch(*_level._grid, _visited).GetUnlinked(_unlinked);
   // Called for an empty result too: that recounts goal type 2.
   RemoveBubbles(_unlinked, RemoveType::UnlinkRemoval);
@@ -94,8 +95,8 @@ void ShotResolver::RemoveBubbles(const CellList& list, RemoveType reason) {
   if (_level._grid == nullptr) return;
   updataWinNumber(list);
   const std::size_t n = list.size();
-  const play::Clip* booms[] = {&_clips.boom0, &_clips.boom1, &_clips.boom2, &_clips.boom3};
-  const play::Clip& boom = *booms[popSoundIndex(n)];
+  const attempt::Clip* booms[] = {&_clips.boom0, &_clips.boom1, &_clips.boom2, &_clips.boom3};
+  const attempt::Clip& boom = *booms[popSoundIndex(n)];
 
   const std::size_t removed =
       walkRemovals(*_level._grid, list, [&](std::size_t i, board::Index cell, board::Bubble& bubble) {
@@ -109,7 +110,7 @@ void ShotResolver::RemoveBubbles(const CellList& list, RemoveType reason) {
           rescueAnimal(bubble.gameObject());
           return;
         }
-        if (Commondata.current_game_type == 2 && cell.row == 0) flyDogbone(position);
+        if (Commondata.current_game_type == core::GoalType::TopRow && cell.row == 0) flyDogbone(position);
         if (reason == RemoveType::UnlinkRemoval) {
           if (bubble.gameObject().getBehaviour<effects::FallEffect>() == nullptr)
             bubble.gameObject().addBehaviour<effects::FallEffect>();
@@ -173,10 +174,10 @@ void ShotResolver::flyDogbone(engine::Vec3 from) {
 void ShotResolver::updataWinNumber(const CellList& list) {
   if (_level._grid == nullptr) return;
   switch (Commondata.current_game_type) {
-    case 2: _state.Target_current_number = emptyTopCells(*_level._grid); break;
-    case 3:
-    case 4: {
-      const bool animals = Commondata.current_game_type == 3;
+    case core::GoalType::TopRow: _state.Target_current_number = emptyTopCells(*_level._grid); break;
+    case core::GoalType::Rescue:
+    case core::GoalType::Rotating: {
+      const bool animals = Commondata.current_game_type == core::GoalType::Rescue;
       const int found = countRemovedOfKind(*_level._grid, list, animals ? BubbleType::Color51 : BubbleType::Color53);
       for (int k = 0; k < found; ++k) {
         ++_state.Target_current_number;
@@ -203,18 +204,18 @@ void ShotResolver::AddBullBoomEffect(BubbleType kind, float x, float y, float z)
   }
   struct Special {
     int effect;
-    const play::Clip play::PlayClips::*sound;
+    const attempt::Clip attempt::PlayClips::*sound;
   };
   static constexpr Special specials[] = {
-      {G.effect_boom2, &play::PlayClips::boom_vortext},               // 32
-      {G.effect_changeColorBull, &play::PlayClips::boom_turncolor},   // 33
-      {G.effect_boom3, &play::PlayClips::boom_blast},                 // 34
-      {G.effect_Lightning, &play::PlayClips::boom_transverse},        // 35
-      {G.effect_addBull, &play::PlayClips::boom_bubbleball},          // 36
-      {G.effect_binboom, &play::PlayClips::boom_ice},                 // 37
-      {G.effect_xueboom, &play::PlayClips::boom_snow},                // 38
-      {G.effect_zengjiabushuboom, &play::PlayClips::boom_zengjia},    // 39
-      {G.effect_jianshaobushuboom, &play::PlayClips::boom_jianshao},  // 40
+      {G.effect_boom2, &attempt::PlayClips::boom_vortext},               // 32
+      {G.effect_changeColorBull, &attempt::PlayClips::boom_turncolor},   // 33
+      {G.effect_boom3, &attempt::PlayClips::boom_blast},                 // 34
+      {G.effect_Lightning, &attempt::PlayClips::boom_transverse},        // 35
+      {G.effect_addBull, &attempt::PlayClips::boom_bubbleball},          // 36
+      {G.effect_binboom, &attempt::PlayClips::boom_ice},                 // 37
+      {G.effect_xueboom, &attempt::PlayClips::boom_snow},                // 38
+      {G.effect_zengjiabushuboom, &attempt::PlayClips::boom_zengjia},    // 39
+      {G.effect_jianshaobushuboom, &attempt::PlayClips::boom_jianshao},  // 40
   };
   if (k >= 32 && k <= 40) {
     const Special& special = specials[k - 32];

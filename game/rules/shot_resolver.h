@@ -8,10 +8,11 @@
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
 #include "engine/routine/routine.h"
+#include "game/attempt/play_clips.h"
+#include "game/attempt/resolve_state.h"
 #include "game/board/bubble_type.h"
 #include "game/board/index.h"
 #include "game/effects/monster_anim_mashine_controller.h"
-#include "game/play/play_clips.h"
 #include "game/rules/cell_list.h"
 #include "game/rules/power_bubbles.h"
 #include "game/rules/visited_list.h"
@@ -19,34 +20,24 @@
 namespace engine {
 class GameObject;
 }
-namespace play {
+namespace attempt {
 struct LevelState;
-}
+struct ResolveState;
+struct ScrollState;
+}  // namespace attempt
 
 namespace rules {
 
 // Why bubbles leave the board: a bursting group pops, what no longer hangs falls.
 enum class RemoveType { ChainRemoval = 0, UnlinkRemoval = 1, OtherRemoval = 2 };
 
-// The controller's resolution fields, for one level attempt. The level start zeroes
-// Target_current_number and isCleanBall.
-struct ResolveState {
-  int Target_current_number = 0;  // goal progress: empty top cells, animals saved, cores dropped
-  bool isCleanBall = false;       // the next removal ends with the clean effect
-  engine::Vec3 cleanEffect, saveEnd;
-  engine::Ref<engine::GameObject> saveAni;  // the last rescue animation
-  std::vector<engine::Vec3> path_savedog = std::vector<engine::Vec3>(2);
-  std::vector<engine::Ref<engine::GameObject>> onScreenParticles;
-  std::vector<std::string> ParticleExamples;  // effect template names; index = G effect constant
-  std::string SavaAnimation = "SavaAnimation", SavaAnimation_dogbone = "SavaAnimation_dogbone";
-};
-
 // What happens once a shot has parked: the group burst and the combo, the falls, the score per
 // removed bubble, the goal counters, the burst effects and their bookkeeping. Timed sequences
 // run on `owner` (the board controller) and end with it; the resolver must live as long.
 class ShotResolver {
  public:
-  ShotResolver(play::LevelState& level, ResolveState& state, const play::PlayClips& clips, engine::Behaviour& owner);
+  ShotResolver(attempt::LevelState& level, attempt::ResolveState& state, const attempt::PlayClips& clips,
+               engine::Behaviour& owner);
   ShotResolver(const ShotResolver&) = delete;  // its PowerBubbles hold on to this one
   ShotResolver& operator=(const ShotResolver&) = delete;
 
@@ -87,13 +78,13 @@ class ShotResolver {
 
  private:
   effects::MonsterAnimMashineController* monster();
-  void playSound(const play::Clip& clip) const;
+  void playSound(const attempt::Clip& clip) const;
   void rescueAnimal(engine::GameObject& bubble);
   void flyDogbone(engine::Vec3 from);
 
-  play::LevelState& _level;
-  ResolveState& _state;
-  const play::PlayClips& _clips;
+  attempt::LevelState& _level;
+  attempt::ResolveState& _state;
+  const attempt::PlayClips& _clips;
   engine::Behaviour& _owner;
   VisitedList _visited;
   PowerBubbles _powerBubbles;

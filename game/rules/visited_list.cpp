@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/board/g.h"
+#include "game/core/g.h"
 
 namespace rules {
 
 void VisitedList::ClearVisitedList() {
-  if (_rows != board::G.rows || _cols != board::G.cols) {
-    _rows = std::max(board::G.rows, 0);
-    _cols = board::G.cols;
+  if (_rows != core::G.rows || _cols != core::G.cols) {
+    _rows = std::max(core::G.rows, 0);
+    _cols = core::G.cols;
     _clear.assign(static_cast<std::size_t>(_rows + 2) * stride(), Blocked);
     for (int row = 0; row < _rows; ++row)
       std::fill_n(_clear.begin() + static_cast<std::ptrdiff_t>(at(board::Index(row, 0))), _cols, Free);

@@ -4,8 +4,8 @@
 #include "engine/store/store_system.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/play/bubble_manager.h"
 #include "scenes/register_scenes.h"
 #include "tests/e2e/console_fixture.h"
@@ -18,8 +18,8 @@ const std::string kData = GLIMMERPOP_TEST_DATA "/e2e/";
 // The play scene with every guide already seen, so a level goes from its goal panel to play.
 struct PlayConsole : testing::ConsoleFixture {
   PlayConsole() {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
     scenes::registerScenes(engine);
     engine::SettingsStore& store = engine::StoreSystem::of(engine).settings();
     for (int i = 1; i <= 20; ++i) store.setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/store/store_system.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "scenes/register_scenes.h"
 #include "tests/e2e/console_fixture.h"
 
@@ -16,8 +16,8 @@ const std::string kData = GLIMMERPOP_TEST_DATA "/e2e/";
 
 struct ResolutionConsole : testing::ConsoleFixture {
   ResolutionConsole() {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
     scenes::registerScenes(engine);
     engine::SettingsStore& store = engine::StoreSystem::of(engine).settings();
     for (int i = 1; i <= 20; ++i) store.setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);

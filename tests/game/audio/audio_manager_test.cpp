@@ -5,9 +5,9 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
-#include "game/board/sound_player.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
+#include "game/core/sound_player.h"
 
 namespace audio {
 namespace {
@@ -16,8 +16,8 @@ using engine::AudioSource;
 
 class AudioManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { board::resetCommondata(); }
-  void TearDown() override { board::resetCommondata(); }
+  void SetUp() override { core::resetCommondata(); }
+  void TearDown() override { core::resetCommondata(); }
 
   engine::Engine engine;  // headless: SDL's silent driver
   engine::AudioSystem& system = engine::AudioSystem::of(engine);
@@ -36,7 +36,7 @@ TEST_F(AudioManagerTest, IsTheOneSoundPlayerAndSurvivesSceneLoads) {
   ASSERT_NE(manager, nullptr);
   ASSERT_TRUE(click && level && menu);
   EXPECT_EQ(manager->gameObject().name(), "(singleton) AudioManager");
-  EXPECT_EQ(board::findSoundPlayer(engine), manager);
+  EXPECT_EQ(core::findSoundPlayer(engine), manager);
   engine.scenes().registerScene("Next", [](engine::Scene&) {});
   engine.scenes().loadScene("Next");
   frames(1);
@@ -45,8 +45,8 @@ TEST_F(AudioManagerTest, IsTheOneSoundPlayerAndSurvivesSceneLoads) {
 
 TEST_F(AudioManagerTest, SwitchesOffMakeNoHolderAndEndTheMusic) {
   ASSERT_TRUE(manager->PlayMusic(level, 1));
-  board::Commondata.game_sound = board::G.close;
-  board::Commondata.game_music = board::G.close;
+  core::Commondata.game_sound = core::G.close;
+  core::Commondata.game_music = core::G.close;
   manager->PlaySound(click);
   EXPECT_EQ(manager->activeAudio().size(), 1u);  // the music's entry only
   EXPECT_FALSE(manager->PlayMusic(menu, 1));     // ends the running track all the same

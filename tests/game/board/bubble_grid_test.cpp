@@ -8,8 +8,8 @@
 
 #include "engine/core/engine.h"
 #include "game/board/bubble.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "tests/support/scripted_random.h"
 
 namespace board {
@@ -20,13 +20,13 @@ using T = BubbleType;
 class BubbleGridTest : public testing::Test {
  protected:
   void SetUp() override {
-    resetCommondata();
-    resetG();
+    core::resetCommondata();
+    core::resetG();
     grid = &engine.scenes().active().createObject("Controller").addBehaviour<BubbleGrid>();
   }
   void TearDown() override {
-    resetCommondata();
-    resetG();
+    core::resetCommondata();
+    core::resetG();
   }
   Bubble& make(T type) {
     auto& object = engine.scenes().active().createObject("bubble");
@@ -111,7 +111,7 @@ TEST_F(BubbleGridTest, ColourBandFollowsTheLevel) {
       {200, {T::Color6, T::Color1, T::Color2, T::Color3, T::Color4}},
   };
   for (const auto& c : cases) {
-    Commondata.level_number = c.level;
+    core::Commondata.level_number = c.level;
     EXPECT_EQ(grid->GetAllUniqueTypes(), c.types) << "level " << c.level;
   }
 }
@@ -119,7 +119,7 @@ TEST_F(BubbleGridTest, ColourBandFollowsTheLevel) {
 TEST_F(BubbleGridTest, OnlySpecialsAtTheBottomGiveNoColours) {
   put(0, 0, T::Color1);  // far above the band
   for (int row = 6; row <= 13; ++row) put(row, 3, T::Color31);
-  Commondata.level_number = 6;
+  core::Commondata.level_number = 6;
   EXPECT_TRUE(grid->GetAllUniqueTypes().empty());
 }
 
@@ -130,8 +130,8 @@ TEST_F(BubbleGridTest, ShallowBoardsScanFromTheTop) {
 }
 
 TEST_F(BubbleGridTest, TheRotatingBoardIsScannedWhole) {
-  G.rows = 11;
-  Commondata.current_game_type = 4;
+  core::G.rows = 11;
+  core::Commondata.current_game_type = core::GoalType::Rotating;
   grid->Reset();
   EXPECT_EQ(grid->rows(), 12);
   put(0, 0, T::Color4);
@@ -142,7 +142,7 @@ TEST_F(BubbleGridTest, TheRotatingBoardIsScannedWhole) {
 
 TEST_F(BubbleGridTest, ResetClearsBallsAndOnTheRotatingBoardTheMonster) {
   for (const int type : {1, 4}) {
-    Commondata.current_game_type = type;
+    core::Commondata.current_game_type = type;
     auto& monster = engine.scenes().active().createObject("monster");
     engine::Ref<engine::GameObject> monsterRef = &monster;
     Bubble& inGrid = put(0, 0, T::Color1);

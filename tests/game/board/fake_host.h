@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "game/board/bubble_grid.h"
 #include "game/board/bubble_host.h"
-#include "game/board/sound_player.h"
+#include "game/core/sound_player.h"
 
 namespace board::fakes {
 
@@ -41,7 +41,7 @@ class FakeHost : public engine::Behaviour, public BubbleHost {
 };
 
 // An audio manager that only counts.
-class FakeSound : public engine::Behaviour, public SoundPlayer {
+class FakeSound : public engine::Behaviour, public core::SoundPlayer {
  public:
   std::vector<std::shared_ptr<engine::AudioClip>> played;
   void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) override { played.push_back(clip); }

@@ -8,7 +8,7 @@
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
 #include "game/board/bubble_host.h"
-#include "game/board/g.h"
+#include "game/core/g.h"
 #include "tests/game/board/fake_host.h"
 
 namespace board {
@@ -37,8 +37,8 @@ TEST(Misc, IndexToPositionHangsCellsFromTheTop) {
 }
 
 TEST(Misc, EveryCellCentreAndItsBandMapBackToTheCell) {
-  for (int row = 0; row < G.rows; ++row) {
-    const int cols = row % 2 == 0 ? G.cols : G.cols - 1;
+  for (int row = 0; row < core::G.rows; ++row) {
+    const int cols = row % 2 == 0 ? core::G.cols : core::G.cols - 1;
     for (int col = 0; col < cols; ++col) {
       const Index cell(row, col);
       const engine::Vec3 c = Misc::IndexToPosition(field, cell, -1);
@@ -106,14 +106,14 @@ class RotalBoard : public fakes::FakeHost {
 class RotalMisc : public testing::Test {
  protected:
   void SetUp() override {
-    G.rows = 11;
+    core::G.rows = 11;
     auto& controller = engine.scenes().active().createObject("Controller");
     grid = &controller.addBehaviour<BubbleGrid>();
     host = &controller.addBehaviour<RotalBoard>();
     host->grid = grid;
     host->build();
   }
-  void TearDown() override { resetG(); }
+  void TearDown() override { core::resetG(); }
   Bubble& put(int row, int col) {
     auto& object = engine.scenes().active().createObject("ball");
     auto& bubble = object.addBehaviour<Bubble>();

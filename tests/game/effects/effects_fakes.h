@@ -10,7 +10,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
-#include "game/board/sound_player.h"
+#include "game/core/sound_player.h"
 #include "game/effects/shooter_host.h"
 
 namespace effects::fakes {
@@ -32,7 +32,7 @@ class FakeController : public engine::Behaviour, public ShooterHost {
 };
 
 // An audio manager that records the clips asked for.
-class FakeSound : public engine::Behaviour, public board::SoundPlayer {
+class FakeSound : public engine::Behaviour, public core::SoundPlayer {
  public:
   std::vector<std::string> played;
   void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) override {

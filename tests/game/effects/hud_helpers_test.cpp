@@ -8,7 +8,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "game/board/commondata.h"
+#include "game/core/commondata.h"
 #include "game/effects/destroy_by_time.h"
 #include "game/effects/fraction_script.h"
 #include "game/effects/model_show.h"
@@ -25,8 +25,8 @@ namespace {
 
 class HudTest : public testing::Test {
  protected:
-  void SetUp() override { board::resetCommondata(); }
-  void TearDown() override { board::resetCommondata(); }
+  void SetUp() override { core::resetCommondata(); }
+  void TearDown() override { core::resetCommondata(); }
   engine::Label& label(const char* name) {
     return engine.scenes().active().createObject(name).addBehaviour<engine::Label>("unchanged");
   }
@@ -44,10 +44,10 @@ TEST_F(HudTest, MovesLabelShowsTimeLeftOrShotsLeft) {
     SCOPED_TRACE(c.type);
     engine::Label& text = label("ShootBallNumber");
     text.gameObject().addBehaviour<NumberChange>().textNumber = &text;
-    board::Commondata.current_game_type = c.type;
-    board::Commondata.current_target_quliity = c.quantity;
-    board::Commondata.current_game_time = c.elapsed;
-    board::Commondata.current_bull_number = c.shots;
+    core::Commondata.current_game_type = c.type;
+    core::Commondata.current_target_quliity = c.quantity;
+    core::Commondata.current_game_time = c.elapsed;
+    core::Commondata.current_bull_number = c.shots;
     engine.frame(0.02f);
     EXPECT_EQ(text.text, c.text);
   }
@@ -60,11 +60,11 @@ TEST_F(HudTest, GoalCounterNeverShowsMoreThanTheGoal) {
   engine::Label& text = label("targetText");
   auto& counter = text.gameObject().addBehaviour<numChanged>();
   counter.targetText = &text;
-  board::Commondata.current_game_type = 1;
+  core::Commondata.current_game_type = core::GoalType::TimeLimit;
   engine.frame(0.02f);
   EXPECT_EQ(text.text, "");  // emptied at start-up, left alone in the time-limit type
-  board::Commondata.current_game_type = 3;
-  board::Commondata.current_target_quliity = 10;
+  core::Commondata.current_game_type = core::GoalType::Rescue;
+  core::Commondata.current_target_quliity = 10;
   for (const auto& [reached, shown] : {std::pair{3, "3/10"}, {10, "10/10"}, {12, "10/10"}}) {
     host.target = reached;
     engine.frame(0.02f);
@@ -77,7 +77,7 @@ TEST_F(HudTest, GoalCounterWithoutAControllerSaysSo) {
   engine::LogCapture log;
   engine::Label& text = label("targetText");
   text.gameObject().addBehaviour<numChanged>().targetText = &text;
-  board::Commondata.current_game_type = 3;
+  core::Commondata.current_game_type = core::GoalType::Rescue;
   engine.frame(0.02f);
   EXPECT_TRUE(log.contains("Cannot find 'BubleManager' script"));
   EXPECT_EQ(text.text, "");
@@ -91,8 +91,8 @@ TEST_F(HudTest, ScoreBarFollowsTheScoreAndStopsFull) {
     float score, scale, value;
   };
   for (const Case c : {Case{0, 0, 0}, Case{500, 0, 0}, Case{1375, 2750, 0.5f}, Case{9000, 2750, 1}}) {
-    board::Commondata.current_Fraction = c.score;
-    board::Commondata.max_Fraction = c.scale;
+    core::Commondata.current_Fraction = c.score;
+    core::Commondata.max_Fraction = c.scale;
     engine.frame(0.02f);
     EXPECT_FLOAT_EQ(progress.current_value, c.value) << c.score << "/" << c.scale;
     EXPECT_FLOAT_EQ(slider.value(), c.value);
@@ -143,11 +143,11 @@ TEST_F(HudTest, LevelTypeSwitchesOnItsHudPartOnly) {
   auto& show = scene.createObject("ModelShow").addBehaviour<ModelShow>();
   show.time_gameobj = timePart;
   show.other_gamobj = otherPart;
-  board::Commondata.current_game_type = 1;
+  core::Commondata.current_game_type = core::GoalType::TimeLimit;
   engine.frame(0.02f);
   EXPECT_TRUE(timePart.activeSelf());
   EXPECT_FALSE(otherPart.activeSelf());
-  board::Commondata.current_game_type = 4;
+  core::Commondata.current_game_type = core::GoalType::Rotating;
   engine.frame(0.02f);
   EXPECT_TRUE(otherPart.activeSelf());
   EXPECT_TRUE(timePart.activeSelf());  // not switched off

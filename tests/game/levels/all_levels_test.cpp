@@ -7,11 +7,11 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "tests/game/levels/level_audit.h"
 
-namespace board::audit {
+namespace levels::audit {
 namespace {
 
 using testing::ElementsAre;
@@ -26,8 +26,8 @@ class AllLevels : public testing::Test {
     engine::assets::setRoot(GLIMMERPOP_SOURCE_ASSETS);
     campaign_ = loadCampaign();
     engine::assets::setRoot({});
-    resetCommondata();
-    resetG();
+    core::resetCommondata();
+    core::resetG();
   }
   static void TearDownTestSuite() { campaign_.reset(); }
 
@@ -118,4 +118,4 @@ TEST(LevelAudit, AGoodLevelPassesEveryCheck) {
 }
 
 }  // namespace
-}  // namespace board::audit
+}  // namespace levels::audit

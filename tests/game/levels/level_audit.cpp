@@ -9,15 +9,19 @@
 
 #include "engine/assets/assets.h"
 #include "game/board/bubble_type.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
-#include "game/board/level_readers.h"
-#include "game/board/level_text.h"
-#include "game/board/levels.h"
 #include "game/board/misc.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
+#include "game/levels/level_readers.h"
+#include "game/levels/level_text.h"
+#include "game/levels/levels.h"
 
-namespace board::audit {
+namespace levels::audit {
 namespace {
+
+using board::Index;
+using board::LBRect;
+using board::Misc;
 
 constexpr int kGuided[] = {1, 2, 3, 4, 5, 6, 8, 9, 11, 18, 23, 31, 37, 41, 51, 56, 59, 70, 77};
 constexpr Index kCore{4, 5};
@@ -29,7 +33,7 @@ std::string cellName(const LoadedLevel& l, int row, int col) {
 }
 std::string levelName(const LoadedLevel& l) { return "level " + std::to_string(l.number) + ": "; }
 
-int kindOf(int number) { return toInt(numberToType(number)); }
+int kindOf(int number) { return board::toInt(board::numberToType(number)); }
 bool held(int number) { return number > 100; }
 bool validKind(int k) {
   return (k >= 1 && k <= 6) || (k >= 21 && k <= 26) || (k >= 31 && k <= 40) || (k >= 51 && k <= 54);
@@ -39,15 +43,15 @@ bool stubborn(int k) { return k == 31 || k == 32 || k == 36 || k == 52; }
 int colourOf(int k) { return k >= 1 && k <= 6 ? k : k >= 21 && k <= 26 ? k - 20 : 0; }
 
 bool onBoard(const LoadedLevel& l, Index i) {
-  return i.row >= 0 && i.row < l.depth && i.col >= 0 && i.col < G.cols - (i.row & 1);
+  return i.row >= 0 && i.row < l.depth && i.col >= 0 && i.col < core::G.cols - (i.row & 1);
 }
 
 LBRect field() {
-  const float h = 2 * G.radius + G.radius * 1.7320508f * 249;
-  return LBRect(-G.radius * G.cols, -h / 2, 2 * G.radius * G.cols, h);
+  const float h = 2 * core::G.radius + core::G.radius * 1.7320508f * 249;
+  return LBRect(-core::G.radius * core::G.cols, -h / 2, 2 * core::G.radius * core::G.cols, h);
 }
 
-engine::Vec3 centre(Index i) { return Misc::IndexToPosition(field(), i, -1); }
+engine::Vec3 centre(board::Index i) { return Misc::IndexToPosition(field(), i, -1); }
 
 LoadedLevel fromLoader(int number) {
   LoadedLevel l;
@@ -57,18 +61,18 @@ LoadedLevel fromLoader(int number) {
   }
   if (!l.error.empty()) return l;
   try {
-    Levels* levels = Levels::Instance();
+    levels::Levels* levels = levels::Levels::Instance();
     levels->LoadLevelData(number);
     const LevelData* board = levels->GetLevel(0);
     if (board == nullptr) {
       l.error = "no board table";
       return l;
     }
-    l.shots = Commondata.current_bull_number;
-    l.type = Commondata.current_game_type;
-    l.quantity = Commondata.current_target_quliity;
-    l.tableRows = G.rows;
-    l.depth = G.rowsInData + 1;
+    l.shots = core::Commondata.current_bull_number;
+    l.type = core::Commondata.current_game_type;
+    l.quantity = core::Commondata.current_target_quliity;
+    l.tableRows = core::G.rows;
+    l.depth = core::G.rowsInData + 1;
     for (int r = 0; r < l.depth && r < board->rows(); ++r) {
       std::vector<std::string> row;
       for (int c = 0; c < board->cols(); ++c) row.push_back(board->data(r, c));
@@ -86,13 +90,13 @@ int LoadedLevel::number_at(int row, int col) const {
   if (row < 0 || row >= static_cast<int>(cells.size()) || col < 0 || col >= static_cast<int>(cells[row].size())) {
     return 0;
   }
-  return parseDecimalInt(cells[row][col]).value_or(0);
+  return levels::parseDecimalInt(cells[row][col]).value_or(0);
 }
 
 Campaign loadCampaign() {
   Campaign campaign;
   for (int n = 1; n <= kLevelCount; ++n) campaign.levels.push_back(fromLoader(n));
-  if (Levels* levels = Levels::Instance()) campaign.levelTypes = levels->getLevelTypeList();
+  if (levels::Levels* levels = levels::Levels::Instance()) campaign.levelTypes = levels->getLevelTypeList();
   return campaign;
 }
 
@@ -103,12 +107,12 @@ LoadedLevel levelFromText(int number, std::string_view shotText, std::string_vie
   l.shots = shoot.current_bull_number.value_or(0);
   l.type = shoot.current_game_type.value_or(0);
   l.quantity = shoot.current_target_quliity.value_or(0);
-  l.tableRows = rowsForGameType(l.type);
-  const LevelFile file = readLevel("leveldata", std::string(boardText), l.tableRows, G.cols);
+  l.tableRows = levels::rowsForGameType(l.type);
+  const LevelFile file = readLevel("leveldata", std::string(boardText), l.tableRows, core::G.cols);
   l.depth = file.rowsInData + 1;
   for (int r = 0; r < l.depth; ++r) {
     std::vector<std::string> row;
-    for (int c = 0; c < G.cols; ++c) row.push_back(file.level.data(r, c));
+    for (int c = 0; c < core::G.cols; ++c) row.push_back(file.level.data(r, c));
     l.cells.push_back(std::move(row));
   }
   return l;
@@ -118,23 +122,23 @@ std::vector<std::string> checkCells(const LoadedLevel& l) {
   std::vector<std::string> out;
   if (!l.error.empty()) return {levelName(l) + l.error};
   const bool wheel = l.type == 4;
-  if (l.tableRows != rowsForGameType(l.type)) out.push_back(levelName(l) + "board table of the wrong height");
+  if (l.tableRows != levels::rowsForGameType(l.type)) out.push_back(levelName(l) + "board table of the wrong height");
   if (wheel ? l.depth != 11 : (l.depth < 10 || l.depth > 60)) {
     out.push_back(levelName(l) + std::to_string(l.depth) + " rows; the wheel has 11, other boards 10 to 60");
   }
   bool lastRowUsed = false;
   for (int r = 0; r < l.depth; ++r) {
-    for (int c = 0; c < G.cols; ++c) {
+    for (int c = 0; c < core::G.cols; ++c) {
       const std::string& token = l.cells[r][c];
       if (token == "-") continue;
       if (r == l.depth - 1) lastRowUsed = true;
-      const auto number = parseDecimalInt(token);
+      const auto number = levels::parseDecimalInt(token);
       if (!number) {
         out.push_back(cellName(l, r, c) + "\"" + token + "\" is neither - nor a number");
         continue;
       }
       const int k = kindOf(*number);
-      if ((r & 1) && c == G.cols - 1) out.push_back(cellName(l, r, c) + "odd rows have only 10 cells");
+      if ((r & 1) && c == core::G.cols - 1) out.push_back(cellName(l, r, c) + "odd rows have only 10 cells");
       if (!validKind(k)) out.push_back(cellName(l, r, c) + token + " is not a board kind");
       if (held(*number) && !(l.type == 5 && ((k >= 1 && k <= 6) || k == 54))) {
         out.push_back(cellName(l, r, c) + token + ": only the monster goal holds colours with a body");
@@ -161,23 +165,23 @@ std::vector<std::string> checkHanging(const LoadedLevel& l) {
     return onBoard(l, i) && l.number_at(i.row, i.col) != 0 && kindOf(l.number_at(i.row, i.col)) != 54;
   };
   std::set<std::pair<int, int>> reached;
-  std::deque<Index> queue;
+  std::deque<board::Index> queue;
   auto visit = [&](Index i) {
     if (inGrid(i) && reached.insert({i.row, i.col}).second) queue.push_back(i);
   };
   if (wheel) {
     visit(kCore);
   } else {
-    for (int c = 0; c < G.cols; ++c) visit({0, c});
+    for (int c = 0; c < core::G.cols; ++c) visit({0, c});
   }
   while (!queue.empty()) {
     const Index i = queue.front();
     queue.pop_front();
-    for (Index n : Misc::GetNeighbours(i)) visit(n);
+    for (board::Index n : Misc::GetNeighbours(i)) visit(n);
   }
   std::vector<std::string> out;
   for (int r = 0; r < l.depth; ++r) {
-    for (int c = 0; c < G.cols; ++c) {
+    for (int c = 0; c < core::G.cols; ++c) {
       if (inGrid({r, c}) && !reached.count({r, c})) {
         out.push_back(cellName(l, r, c) + (wheel ? "does not hang from the core" : "does not hang from the top row"));
       }
@@ -191,17 +195,17 @@ namespace {
 void checkWheel(const LoadedLevel& l, std::vector<std::string>& out) {
   if (l.number_at(kCore.row, kCore.col) != 53)
     out.push_back(cellName(l, kCore.row, kCore.col) + "the core 53 belongs here");
-  for (Index n : Misc::GetNeighbours(kCore)) {
+  for (board::Index n : Misc::GetNeighbours(kCore)) {
     const int k = kindOf(l.number_at(n.row, n.col));
     if (k == 0) out.push_back(cellName(l, n.row, n.col) + "the wheel must close around the core");
     if (stubborn(k)) out.push_back(cellName(l, n.row, n.col) + "next to the core this could never be cut loose");
   }
   const engine::Vec3 pivot = centre(kCore);
   for (int r = 0; r < l.depth; ++r) {
-    for (int c = 0; c < G.cols; ++c) {
+    for (int c = 0; c < core::G.cols; ++c) {
       if (l.number_at(r, c) == 0) continue;
       const engine::Vec3 p = centre({r, c});
-      if (std::hypot(p.x - pivot.x, p.y - pivot.y) > 8 * G.radius + 0.5f) {
+      if (std::hypot(p.x - pivot.x, p.y - pivot.y) > 8 * core::G.radius + 0.5f) {
         out.push_back(cellName(l, r, c) + "outside the wheel's four rings");
       }
     }
@@ -211,11 +215,11 @@ void checkWheel(const LoadedLevel& l, std::vector<std::string>& out) {
 void checkMonsters(const LoadedLevel& l, std::vector<std::string>& out) {
   int monsters = 0;
   for (int r = 0; r < l.depth; ++r) {
-    for (int c = 0; c < G.cols; ++c) {
+    for (int c = 0; c < core::G.cols; ++c) {
       if (kindOf(l.number_at(r, c)) != 54) continue;
       ++monsters;
       const auto ns = Misc::GetNeighbours({r, c});
-      for (Index below : {ns[4], ns[5]}) {
+      for (board::Index below : {ns[4], ns[5]}) {
         const int n = l.number_at(below.row, below.col);
         if (!onBoard(l, below) || !held(n) || kindOf(n) == 54) {
           out.push_back(cellName(l, r, c) + "the monster needs held bubbles (above 100) below it, at (" +
@@ -225,9 +229,9 @@ void checkMonsters(const LoadedLevel& l, std::vector<std::string>& out) {
       // Once its holders are gone it drops straight down: nothing with a body may be in the way.
       const float x = centre({r, c}).x;
       for (int r2 = r + 2; r2 < l.depth; ++r2) {
-        for (int c2 = 0; c2 < G.cols; ++c2) {
+        for (int c2 = 0; c2 < core::G.cols; ++c2) {
           const int n = l.number_at(r2, c2);
-          if ((held(n) || kindOf(n) == 54) && std::abs(centre({r2, c2}).x - x) < 2 * G.radius) {
+          if ((held(n) || kindOf(n) == 54) && std::abs(centre({r2, c2}).x - x) < 2 * core::G.radius) {
             out.push_back(cellName(l, r, c) + "the monster's fall is blocked at (" + std::to_string(r2) + ", " +
                           std::to_string(c2) + ")");
           }
@@ -247,7 +251,7 @@ void checkMonsters(const LoadedLevel& l, std::vector<std::string>& out) {
 void checkShooterColours(const LoadedLevel& l, std::vector<std::string>& out) {
   int deepest = -1;
   for (int r = 0; r < l.depth; ++r) {
-    for (int c = 0; c < G.cols; ++c) {
+    for (int c = 0; c < core::G.cols; ++c) {
       const int k = kindOf(l.number_at(r, c));
       if (k != 0 && k != 54) deepest = r;
     }
@@ -255,7 +259,7 @@ void checkShooterColours(const LoadedLevel& l, std::vector<std::string>& out) {
   const int lowest = l.type == 4 ? 0 : std::max(0, deepest - (l.number <= 5 ? 3 : 7));
   std::set<int> colours;
   for (int r = lowest; r <= deepest; ++r) {
-    for (int c = 0; c < G.cols; ++c) {
+    for (int c = 0; c < core::G.cols; ++c) {
       const int k = kindOf(l.number_at(r, c));
       if (k >= 1 && k <= 6) colours.insert(k);
     }
@@ -275,7 +279,7 @@ std::vector<std::string> checkGoal(const LoadedLevel& l) {
   if (l.type == 1) {
     if (l.quantity < 30) out.push_back(levelName(l) + "a time limit of " + std::to_string(l.quantity) + " s");
     for (int r = 0; r < l.depth; ++r) {
-      for (int c = 0; c < G.cols; ++c) {
+      for (int c = 0; c < core::G.cols; ++c) {
         const int k = kindOf(l.number_at(r, c));
         if (k == 39 || k == 40) out.push_back(cellName(l, r, c) + "shots are not counted against the clock");
       }
@@ -286,7 +290,7 @@ std::vector<std::string> checkGoal(const LoadedLevel& l) {
   if (l.type == 2) {
     int empty = 0;
     int freeable = 0;
-    for (int c = 0; c < G.cols; ++c) {
+    for (int c = 0; c < core::G.cols; ++c) {
       const int k = kindOf(l.number_at(0, c));
       empty += k == 0;
       freeable += k == 0 || !stubborn(k);
@@ -299,7 +303,7 @@ std::vector<std::string> checkGoal(const LoadedLevel& l) {
   if (l.type == 3) {
     int animals = 0;
     for (int r = 0; r < l.depth; ++r) {
-      for (int c = 0; c < G.cols; ++c) animals += kindOf(l.number_at(r, c)) == 51;
+      for (int c = 0; c < core::G.cols; ++c) animals += kindOf(l.number_at(r, c)) == 51;
     }
     if (l.quantity < 1 || l.quantity > animals) {
       out.push_back(levelName(l) + "asks for " + std::to_string(l.quantity) + " of " + std::to_string(animals) +
@@ -330,7 +334,7 @@ std::vector<std::string> checkCampaign(const Campaign& campaign) {
     std::set<int> kinds;
     std::set<int> colours;
     for (int r = 0; r < l.depth; ++r) {
-      for (int c = 0; c < G.cols; ++c) {
+      for (int c = 0; c < core::G.cols; ++c) {
         const int k = kindOf(l.number_at(r, c));
         kinds.insert(k >= 21 && k <= 26 ? 21 : k);
         if (colourOf(k)) colours.insert(colourOf(k));
@@ -365,7 +369,7 @@ std::vector<std::string> checkCampaign(const Campaign& campaign) {
     if (l.number <= 150) continue;
     std::set<int> colours;
     for (int r = 0; r < l.depth; ++r) {
-      for (int c = 0; c < G.cols; ++c) {
+      for (int c = 0; c < core::G.cols; ++c) {
         if (const int k = colourOf(kindOf(l.number_at(r, c)))) colours.insert(k);
       }
     }
@@ -377,11 +381,11 @@ std::vector<std::string> checkCampaign(const Campaign& campaign) {
     const LoadedLevel& first = campaign.levels[0];
     bool five = false;
     for (int r = std::max(0, first.depth - 4); r < first.depth; ++r) {
-      for (int c = 0; c < G.cols; ++c) five = five || kindOf(first.number_at(r, c)) == 5;
+      for (int c = 0; c < core::G.cols; ++c) five = five || kindOf(first.number_at(r, c)) == 5;
     }
     if (!five) out.push_back("level 1: no colour 5 in the lowest four rows for the first bubble");
   }
   return out;
 }
 
-}  // namespace board::audit
+}  // namespace levels::audit

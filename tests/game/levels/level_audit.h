@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace board::audit {
+namespace levels::audit {
 
 constexpr int kLevelCount = 200;
 
@@ -32,7 +32,7 @@ struct Campaign {
   std::vector<std::string> levelTypes;  // the raw lines of "LevelType"
 };
 
-// Every level from the current assets root, through board::Levels (needs a running engine).
+// Every level from the current assets root, through levels::Levels (needs a running engine).
 Campaign loadCampaign();
 
 // A level from its two texts, through the same readers (for checking the checks).
@@ -44,4 +44,4 @@ std::vector<std::string> checkHanging(const LoadedLevel& level);   // nothing fl
 std::vector<std::string> checkGoal(const LoadedLevel& level);      // the goal can be met
 std::vector<std::string> checkCampaign(const Campaign& campaign);  // types agree, ideas arrive and return
 
-}  // namespace board::audit
+}  // namespace levels::audit

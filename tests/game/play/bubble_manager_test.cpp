@@ -11,8 +11,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/store/store_system.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/progress/game_data_manager.h"
 #include "game/rules/board_scroll.h"
 #include "tests/game/play/controller_fixture.h"
@@ -21,7 +21,7 @@ namespace play {
 namespace {
 
 using board::BubbleType;
-using board::Commondata;
+using core::Commondata;
 using testing_support::ControllerFixture;
 using testing_support::rows;
 
@@ -51,7 +51,7 @@ class Controller : public ControllerFixture {
 TEST_F(Controller, TheLevelBuildFillsTheBoardBelowThePlayFieldAndASecondBuildLeavesNothingOfTheFirst) {
   ready(7, {rows({"1 2 3 4 5 6 1 2 3 4 5", "1 2 3 4 5 6 1 2 3 4 -"}), kCounted});
   EXPECT_EQ(grid().Count(), 21);
-  EXPECT_FLOAT_EQ(Commondata.max_Fraction, 21 * board::G.bull_fraction);
+  EXPECT_FLOAT_EQ(Commondata.max_Fraction, 21 * core::G.bull_fraction);
   ASSERT_TRUE(manager->state()._shooter);
   ASSERT_TRUE(manager->state()._next);
   EXPECT_EQ(ballObjects(), 23) << "board plus the two slot bubbles";
@@ -148,7 +148,7 @@ TEST_F(Controller, AFifteenDegreeShotReboundsWithItsSoundStaysInsideTheWallsAndP
   touch(engine::TouchPhase::Ended, fingerAt(10));
   ASSERT_TRUE(launched());
   const board::LBRect& field = manager->boundRect();
-  const float r = board::G.radius;
+  const float r = core::G.radius;
   std::vector<float> xs;  // the shot's x after each fixed step
   while (manager->state()._fired) {
     const float x = manager->state()._shooter->transform().position().x;
@@ -203,7 +203,7 @@ TEST_F(Controller, OrdinaryShotsCostOneAtLaunchBoostersAndRewardShotsNothing) {
 TEST_F(Controller, LevelOnesFirstShooterIsColour5AndTheGuideFlagIsStored) {
   ready(1, {rows({"1 2 3 4 5 6 1 2 3 4 5"}), "10\ntype 2\nquantity 3"});
   EXPECT_EQ(manager->state()._shooter->type(), BubbleType::Color5);
-  EXPECT_EQ(engine::store::settings().getInt(board::G.guide_shooter, 0), 1);
+  EXPECT_EQ(engine::store::settings().getInt(core::G.guide_shooter, 0), 1);
 }
 
 TEST_F(Controller, ATakenParkingCellMovesTheShotToAFreeNeighbourOrDiscardsIt) {

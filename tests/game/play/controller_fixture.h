@@ -20,11 +20,11 @@
 #include "engine/ui/label.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
-#include "game/board/levels.h"
 #include "game/board/misc.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/effects/sprite_animation.h"
+#include "game/levels/levels.h"
 #include "game/play/bubble_manager.h"
 #include "game/tutorial/endanim.h"
 
@@ -45,8 +45,8 @@ class ControllerFixture : public testing::Test {
   };
 
   ControllerFixture() : engine(engine::Engine::Options{}) {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
     board::Bubble::_lastOne = board::Bubble::_lastTwo = board::BubbleType::None;
     engine::WindowOptions options;
     options.headless = true;
@@ -57,8 +57,8 @@ class ControllerFixture : public testing::Test {
     render = engine::installWindow(engine, options);
   }
   ~ControllerFixture() override {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
   }
 
   engine::Scene& scene() { return engine.scenes().active(); }
@@ -79,12 +79,12 @@ class ControllerFixture : public testing::Test {
   // The scene up to the controller; its start (the level build) runs in the first frame.
   void build(int level, const LevelText& text, bool guidePanel = false) {
     addTemplates();
-    board::Commondata.level_number = level;
+    core::Commondata.level_number = level;
     levels[level] = text;
-    board::Levels::Instance()->setTextSource([this](std::string_view name) -> std::optional<std::string> {
+    levels::Levels::Instance()->setTextSource([this](std::string_view name) -> std::optional<std::string> {
       for (const auto& [number, files] : levels) {
-        if (name == board::Levels::levelResourceName(number)) return files.board;
-        if (name == board::Levels::shootResourceName(number)) return files.shots;
+        if (name == levels::Levels::levelResourceName(number)) return files.board;
+        if (name == levels::Levels::shootResourceName(number)) return files.shots;
       }
       return std::nullopt;
     });

@@ -101,7 +101,7 @@ TEST_F(FlightTest, AShotStartingInsideATakenCellParksInTheNearestNeighbourItCanR
 }
 
 TEST_F(FlightTest, TheRotatingBoardBouncesOffItsCeilingAndDiscardsAShotBelowItsFloor) {
-  board::Commondata.current_game_type = 4;
+  core::Commondata.current_game_type = core::GoalType::Rotating;
   FlightStepResult step = flight.IsFinalParkingIndex(30, 0.82f, 0, kTop - 10, 0, 1, true);
   EXPECT_FALSE(step.escaped);
   EXPECT_FLOAT_EQ(step.info.dy, -1);

@@ -70,7 +70,7 @@ TEST_F(Parking, CellsOffTheBoardAreNeverChosen) {
   EXPECT_FALSE(ParkingChoice::IsIndexValid({-1, 0}));
   EXPECT_FALSE(ParkingChoice::IsIndexValid({0, 11}));
   EXPECT_FALSE(ParkingChoice::IsIndexValid({1, 10}));  // odd rows hold 10
-  EXPECT_FALSE(ParkingChoice::IsIndexValid({board::G.rows, 0}));
+  EXPECT_FALSE(ParkingChoice::IsIndexValid({core::G.rows, 0}));
   EXPECT_TRUE(ParkingChoice::IsIndexValid({0, 10}));
   EXPECT_TRUE(ParkingChoice::IsIndexValid({1, 9}));
   // A taken corner cell: its neighbours above and to the left are off the board.

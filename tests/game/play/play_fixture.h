@@ -9,15 +9,15 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/attempt/level_state.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
 #include "game/board/misc.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/play/aim_trace.h"
 #include "game/play/board_contact.h"
 #include "game/play/flight.h"
-#include "game/play/level_state.h"
 #include "game/play/parking_choice.h"
 
 namespace play::testing_support {
@@ -33,7 +33,7 @@ class PlayFixture : public testing::Test {
  protected:
   static constexpr float kTop = 570.8f;
   static constexpr float kBottom = -7779.0f;
-  static constexpr float r = board::G.radius;
+  static constexpr float r = core::G.radius;
   const engine::Vec3 slot{0, -520, 0};
 
   struct Shot {
@@ -46,15 +46,15 @@ class PlayFixture : public testing::Test {
   };
 
   void SetUp() override {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
     grid = &engine.scenes().active().createObject("Controller").addBehaviour<board::BubbleGrid>();
     state._grid = grid;
     state._boundRect = board::LBRect(-396, kBottom, 792, kTop - kBottom);
   }
   void TearDown() override {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
   }
 
   board::Bubble& put(int row, int col, board::BubbleType type = board::BubbleType::Color1) {
@@ -83,7 +83,7 @@ class PlayFixture : public testing::Test {
     float y = from.y;
     for (int step = 0; step < 5000; ++step) {
       const FlightStepResult result =
-          flight.IsFinalParkingIndex(board::G.bubbleSpeed, state.collisionEpsilon, x, y, dx, dy, true);
+          flight.IsFinalParkingIndex(core::G.bubbleSpeed, state.collisionEpsilon, x, y, dx, dy, true);
       dx = result.info.dx;
       dy = result.info.dy;
       shot.minX = std::min(shot.minX, result.info.x);
@@ -107,7 +107,7 @@ class PlayFixture : public testing::Test {
 
   engine::Engine engine;
   board::BubbleGrid* grid = nullptr;
-  LevelState state;
+  attempt::LevelState state;
   BoardContact contact{state};
   ParkingChoice cells{state, contact, nullptr};
   CountingEvents events;

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "engine/time/random.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "tests/support/scripted_random.h"
 
 namespace play {
 namespace {
 
 using board::BubbleType;
-using board::Commondata;
+using core::Commondata;
 using T = BubbleType;
 
 using testsupport::ScriptedRandom;
@@ -64,8 +64,8 @@ class FakeScene : public ShooterScene {
 
 class ShooterQueueTest : public testing::Test {
  protected:
-  void SetUp() override { board::resetCommondata(); }
-  void TearDown() override { board::resetCommondata(); }
+  void SetUp() override { core::resetCommondata(); }
+  void TearDown() override { core::resetCommondata(); }
 
   void level(int number, int type, int shots) {
     Commondata.level_number = number;
@@ -87,7 +87,7 @@ class ShooterQueueTest : public testing::Test {
     return fired;
   }
 
-  LevelState state;
+  attempt::LevelState state;
   FakeScene scene;
   ScriptedRandom random;
   ShooterQueue queue{state, scene, random};
@@ -180,7 +180,7 @@ TEST_F(ShooterQueueTest, RewardShotJumpsTheQueueAndTheNextBubbleStays) {
     int glow;
   };
   for (const Case c :
-       {Case{1, T::Color14, board::G.effect_color_2, 25}, Case{2, T::Color13, board::G.effect_color_1, 24}}) {
+       {Case{1, T::Color14, core::G.effect_color_2, 25}, Case{2, T::Color13, core::G.effect_color_1, 24}}) {
     restart();
     level(7, c.type, 20);
     random.draws = {4, 4};

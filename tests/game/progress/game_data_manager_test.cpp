@@ -12,16 +12,16 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/store/store_system.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/progress/heart_stamp.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace progress {
 namespace {
 
-using board::Commondata;
-using board::G;
+using core::Commondata;
+using core::G;
 
 constexpr engine::DateTime kMay9 = {.year = 2024, .month = 5, .day = 9, .hour = 23, .minute = 50};
 // The stamp kMay9 makes: day 9 at 23:50.
@@ -45,8 +45,8 @@ class GameRun {
 
 class GameDataManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { board::resetCommondata(); }
-  void TearDown() override { board::resetCommondata(); }
+  void SetUp() override { core::resetCommondata(); }
+  void TearDown() override { core::resetCommondata(); }
 
   engine::testing::TempFolder folder;
   std::unique_ptr<GameRun> run = std::make_unique<GameRun>(folder.path());

@@ -7,8 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/store/store_system.h"
 #include "engine/ui/label.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 
 namespace progress {
 namespace {
@@ -16,12 +16,12 @@ namespace {
 class GamedataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    board::resetCommondata();
+    core::resetCommondata();
     auto fake = std::make_unique<engine::FakeClock>();
     clock = fake.get();
     engine.setClock(std::move(fake));
   }
-  void TearDown() override { board::resetCommondata(); }
+  void TearDown() override { core::resetCommondata(); }
 
   engine::Label& label(const char* name) {
     engine::GameObject& object = engine.scenes().active().createObject(name);
@@ -39,14 +39,14 @@ class GamedataTest : public ::testing::Test {
 
 TEST_F(GamedataTest, LabelsShowTheirValueOnceASecond) {
   engine::SettingsStore& store = engine::StoreSystem::of(engine).settings();
-  store.setInt(board::G.count_coin_number, 40);
+  store.setInt(core::G.count_coin_number, 40);
   engine::Label& coins = label("Text_coin");
   engine::Label& score = label("TextFenshu");
   engine::Label& other = label("Something");
-  board::Commondata.current_Fraction = 812.6f;
+  core::Commondata.current_Fraction = 812.6f;
   seconds(0.5f);
-  EXPECT_EQ(board::Commondata.current_coin_number, 40);  // read at start-up
-  EXPECT_EQ(coins.text, "");                             // nothing drawn before the first second
+  EXPECT_EQ(core::Commondata.current_coin_number, 40);  // read at start-up
+  EXPECT_EQ(coins.text, "");                            // nothing drawn before the first second
   seconds(0.6f);
   EXPECT_EQ(coins.text, "40");
   EXPECT_EQ(score.text, "812");
@@ -55,16 +55,16 @@ TEST_F(GamedataTest, LabelsShowTheirValueOnceASecond) {
 
 TEST_F(GamedataTest, TheLivesLabelDrivesTheRefillClock) {
   engine::SettingsStore& store = engine::StoreSystem::of(engine).settings();
-  store.setInt(board::G.count_heart_number, 5);
+  store.setInt(core::G.count_heart_number, 5);
   engine::Label& lives = label("Text_heart");
   engine.frame(0.02f);
-  ASSERT_EQ(board::Commondata.current_heart_num, 5);
-  store.setInt(board::G.count_heart_number, 4);
-  store.setString(board::G.heart_time, "1-" + std::to_string(86400 + 12 * 3600 - 600));  // one period ago
-  board::Commondata.current_heart_num = 4;
+  ASSERT_EQ(core::Commondata.current_heart_num, 5);
+  store.setInt(core::G.count_heart_number, 4);
+  store.setString(core::G.heart_time, "1-" + std::to_string(86400 + 12 * 3600 - 600));  // one period ago
+  core::Commondata.current_heart_num = 4;
   seconds(1.1f);
   EXPECT_EQ(lives.text, "5");
-  EXPECT_EQ(store.getInt(board::G.count_heart_number), 5);
+  EXPECT_EQ(store.getInt(core::G.count_heart_number), 5);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/board/commondata.h"
-#include "game/board/g.h"
 #include "game/board/lb_rect.h"
 #include "game/board/misc.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "tests/game/rules/board_fixture.h"
 
 namespace rules {
@@ -16,7 +16,7 @@ using fixtures::cells;
 
 class BoardAreasTest : public fixtures::BoardTest {};
 
-int colsOf(int row) { return row % 2 == 1 ? board::G.cols - 1 : board::G.cols; }
+int colsOf(int row) { return row % 2 == 1 ? core::G.cols - 1 : core::G.cols; }
 
 TEST_F(BoardAreasTest, CellStepsOnTheShiftedRows) {
   struct Case {
@@ -64,7 +64,7 @@ TEST_F(BoardAreasTest, TheBombAreaTakesOnlyOccupiedCellsAndSparesTheCore) {
   fill({"1 1 1", "- 53", "1 - 1"});
   EXPECT_EQ(cells(GetDoubleRange(*grid, 0, 0)), "0,0 0,1 0,2 1,1 2,0");
   EXPECT_EQ(cells(GetDoubleRange(*grid, 2, 2)), "0,1 0,2 1,1 2,0 2,2");
-  board::Commondata.current_game_type = 4;
+  core::Commondata.current_game_type = core::GoalType::Rotating;
   EXPECT_EQ(cells(GetDoubleRange(*grid, 2, 2)), "0,1 0,2 2,0 2,2");
 }
 
@@ -95,7 +95,7 @@ TEST_F(BoardAreasTest, GetRangeHasTheGroupSearchNeighboursAndSkipsHolesAndTheCor
   grid->Remove(Index(4, 6));
   put(3, 4, 53);
   EXPECT_EQ(cells(GetRange(*grid, 4, 5)), "4,4 5,4 5,5 3,4 3,5");
-  board::Commondata.current_game_type = 4;
+  core::Commondata.current_game_type = core::GoalType::Rotating;
   EXPECT_EQ(cells(GetRange(*grid, 4, 5)), "4,4 5,4 5,5 3,5");
 }
 

@@ -10,8 +10,8 @@
 #include "engine/core/game_object.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/rules/cell_list.h"
 
 namespace rules::fixtures {
@@ -30,13 +30,13 @@ inline std::string cells(const CellList& list) {
 class BoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
     grid = &engine.scenes().active().createObject("Controller").addBehaviour<board::BubbleGrid>();
   }
   void TearDown() override {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
   }
 
   board::Bubble& put(int row, int col, board::BubbleType type) {
@@ -71,8 +71,7 @@ class BoardTest : public ::testing::Test {
   template <class KindOf>
   void fillFull(int rows, KindOf kindOf) {
     for (int row = 0; row < rows; ++row)
-      for (int col = 0; col < (row % 2 == 1 ? board::G.cols - 1 : board::G.cols); ++col)
-        put(row, col, kindOf(row, col));
+      for (int col = 0; col < (row % 2 == 1 ? core::G.cols - 1 : core::G.cols); ++col) put(row, col, kindOf(row, col));
   }
 
   engine::Engine engine;

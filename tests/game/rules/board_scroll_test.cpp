@@ -8,26 +8,26 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody.h"
+#include "game/attempt/level_state.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
 #include "game/board/misc.h"
-#include "game/play/level_state.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/rules/visited_list.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kPitch = board::G.radius * 1.7320508f;
+constexpr float kPitch = core::G.radius * 1.7320508f;
 constexpr float kBottom = -7779.0f;
 
 // A headless controller: the board, the field, the bubbles' parent, and the scroll over them.
 class BoardScrollTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
     auto& controller = engine.scenes().active().createObject("Controller");
     grid = &controller.addBehaviour<board::BubbleGrid>();
     owner = &controller.addBehaviour<engine::Behaviour>();
@@ -37,8 +37,8 @@ class BoardScrollTest : public ::testing::Test {
     board.emplace(level, scroll, *owner);
   }
   void TearDown() override {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
   }
 
   // The field and the parent at the height that shows `rows`, as after an earlier scroll.
@@ -81,8 +81,8 @@ class BoardScrollTest : public ::testing::Test {
   board::BubbleGrid* grid = nullptr;
   engine::Behaviour* owner = nullptr;
   engine::GameObject* parent = nullptr;
-  play::LevelState level;
-  rules::ScrollState scroll;
+  attempt::LevelState level;
+  attempt::ScrollState scroll;
   rules::VisitedList visited;
   std::optional<rules::BoardScroll> board;  // made in SetUp, once its owner exists
 };
@@ -118,7 +118,7 @@ TEST_P(ScrollDurations, SlideTakesPointTwoSecondsPerRowAndInputReturnsAfterIt) {
   EXPECT_NEAR(level._boundRect.bottom(), kBottom, 1e-3f) << "the bottom edge stays";
   EXPECT_NEAR(startY - top, kPitch * static_cast<float>(std::max(c.before, 8) - std::max(c.after, 8)), 1e-2f);
   // Row shownRows' centre ends at y = r.
-  EXPECT_NEAR(board::Misc::IndexToPosition(level._boundRect, {c.shownRows, 0}, -1).y, board::G.radius, 1e-2f);
+  EXPECT_NEAR(board::Misc::IndexToPosition(level._boundRect, {c.shownRows, 0}, -1).y, core::G.radius, 1e-2f);
 
   ASSERT_TRUE(line.arrived && line.reopened);
   EXPECT_NEAR(*line.arrived, 0.2 + c.slide, kFrame + 1e-4);
@@ -154,12 +154,12 @@ TEST_F(BoardScrollTest, EmptyBoardKeepsEightRows) {
   EXPECT_EQ(scroll.current_max_rows, 0);
   run(3.0f, 0);
   EXPECT_TRUE(scroll.ball_is_move);
-  EXPECT_NEAR(level._boundRect.top(), 2 * board::G.radius + 8 * kPitch, 1e-3f);
+  EXPECT_NEAR(level._boundRect.top(), 2 * core::G.radius + 8 * kPitch, 1e-3f);
   EXPECT_NEAR(parent->transform().position().y, level._boundRect.top(), 1e-3f);
 }
 
 TEST_F(BoardScrollTest, RotatingBoardNeverScrolls) {
-  board::Commondata.current_game_type = 4;
+  core::Commondata.current_game_type = core::GoalType::Rotating;
   scrolledTo(10);
   hangingDownTo(3);
   board->AfterPark(visited);
@@ -171,12 +171,12 @@ TEST_F(BoardScrollTest, RotatingBoardNeverScrolls) {
 // The level start: the board sits below the field and the first scroll brings it to the data
 // height in 2 s + 2.5 s; goal type 5's monster side is released 0.1 s after that.
 TEST_F(BoardScrollTest, FirstScrollWaitsTwoSecondsSlidesTwoAndAHalfThenReleasesTheMonsterSide) {
-  board::Commondata.current_game_type = 5;
-  board::G.rowsInData = 21;
+  core::Commondata.current_game_type = core::GoalType::Monster;
+  core::G.rowsInData = 21;
   const float startTop = -2000;
   level._boundRect = board::LBRect(-396, kBottom, 792, startTop - kBottom);
   parent->transform().setPosition({0, startTop, 0});
-  scroll.current_max_rows = scroll.last_row_count = board::G.rowsInData;
+  scroll.current_max_rows = scroll.last_row_count = core::G.rowsInData;
   scroll.is_first_loader = true;
 
   auto& area = engine.scenes().active().createObject("monstercollider");
@@ -226,7 +226,7 @@ TEST_F(BoardScrollTest, FirstScrollWaitsTwoSecondsSlidesTwoAndAHalfThenReleasesT
 
 TEST_F(BoardScrollTest, TopMarkersShowOverEmptyCellsOfRowZeroOnlyInGoalTypeTwo) {
   scrolledTo(10);
-  for (int i = 0; i < board::G.cols; ++i) {
+  for (int i = 0; i < core::G.cols; ++i) {
     auto& marker = engine.scenes().active().createObject("SavaAnimation_dogbone");
     marker.setActive(false);
     scroll.top_nume.push_back(marker.ref());
@@ -239,9 +239,9 @@ TEST_F(BoardScrollTest, TopMarkersShowOverEmptyCellsOfRowZeroOnlyInGoalTypeTwo) 
   board->resetTop();
   for (const auto& marker : scroll.top_nume) EXPECT_FALSE(marker->activeSelf()) << "goal type 1 has no markers";
 
-  board::Commondata.current_game_type = 2;
+  core::Commondata.current_game_type = core::GoalType::TopRow;
   board->resetTop();
-  for (int i = 0; i < board::G.cols; ++i) {
+  for (int i = 0; i < core::G.cols; ++i) {
     const engine::GameObject& marker = *scroll.top_nume[static_cast<std::size_t>(i)];
     EXPECT_EQ(marker.activeSelf(), i != 0 && i != 4 && i != 10) << "column " << i;
     const engine::Vec3 want = board::Misc::IndexToPosition(level._boundRect, {0, i}, -1);

@@ -10,9 +10,9 @@
 #include "engine/core/game_object.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
-#include "game/board/commondata.h"
-#include "game/board/g.h"
 #include "game/board/misc.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 
 namespace {
 
@@ -29,21 +29,21 @@ struct Travel {
 class BubbleShakeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
     grid = &engine.scenes().active().createObject("Controller").addBehaviour<board::BubbleGrid>();
     rect = board::LBRect(-396, -7779, 792, kTop + 7779);
     parent = &engine.scenes().active().createObject("ball_parent");
     parent->transform().setPosition({0, kTop, 0});
   }
   void TearDown() override {
-    board::resetCommondata();
-    board::resetG();
+    core::resetCommondata();
+    core::resetG();
   }
 
   void fill(int rows) {
     for (int row = 0; row < rows; ++row)
-      for (int col = 0; col < (row % 2 == 1 ? board::G.cols - 1 : board::G.cols); ++col) put(row, col);
+      for (int col = 0; col < (row % 2 == 1 ? core::G.cols - 1 : core::G.cols); ++col) put(row, col);
   }
   board::Bubble& put(int row, int col, board::BubbleType kind = board::BubbleType::Color1) {
     auto& object = engine.scenes().active().createObject("bubble");
@@ -69,7 +69,7 @@ class BubbleShakeTest : public ::testing::Test {
       engine.frame(kFrame);
       const double t = engine.time().preciseTime() - start;
       for (int row = 0; row < 12; ++row)
-        for (int col = 0; col < board::G.cols; ++col) {
+        for (int col = 0; col < core::G.cols; ++col) {
           const board::Bubble* bubble = grid->Get(row, col);
           if (bubble == nullptr) continue;
           const engine::Transform& tr = bubble->gameObject().transform();
@@ -90,7 +90,7 @@ class BubbleShakeTest : public ::testing::Test {
 
   void expectAllHome() {
     for (int row = 0; row < 12; ++row)
-      for (int col = 0; col < board::G.cols; ++col)
+      for (int col = 0; col < core::G.cols; ++col)
         if (const board::Bubble* bubble = grid->Get(row, col)) {
           const engine::Transform& tr = bubble->gameObject().transform();
           const engine::Vec3 d = tr.localPosition() - home(row, col);

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "game/board/g.h"
 #include "game/board/misc.h"
+#include "game/core/g.h"
 #include "game/rules/removal_list.h"
 #include "tests/game/rules/board_fixture.h"
 
@@ -45,7 +45,7 @@ TEST_F(ChainSearchTest, IndexValidity) {
                         {-1, 0, false}, {0, -1, false},  {250, 0, false},  // the table's extra row is not searched
                         {0, 11, false}};
   for (const Case& c : cases) EXPECT_EQ(IsIndexValid(c.row, c.col), c.valid) << c.row << ", " << c.col;
-  board::G.rows = 11;
+  core::G.rows = 11;
   EXPECT_FALSE(IsIndexValid(11, 0));
   EXPECT_TRUE(IsIndexValid(10, 10));
 }
@@ -154,11 +154,11 @@ TEST_F(ChainSearchTest, AnEmptyBoardHasNothingUnlinkedAndScrollsToRowZero) {
 
 TEST_F(ChainSearchTest, TheMarkGridFollowsGRows) {
   fillFull(12, [](int row, int) { return row < 11 ? 1 : 2; });
-  board::G.rows = 11;  // a rotating level loaded after the board was made
+  core::G.rows = 11;  // a rotating level loaded after the board was made
   EXPECT_EQ(unlinked(), "");
   EXPECT_EQ(visited.rows(), 11);
   EXPECT_EQ(GetMax_Cross(visited), 10);
-  board::G.rows = 400;  // larger than the board's table: searches stop at the table
+  core::G.rows = 400;  // larger than the board's table: searches stop at the table
   EXPECT_EQ(unlinked(), "");
   EXPECT_EQ(GetMax_Cross(visited), 11);
   EXPECT_EQ(chainAfterPark(12, 0, 2), "12,0 11,0 11,1 11,2 11,3 11,4 11,5 11,6 11,7 11,8 11,9");

@@ -32,7 +32,7 @@ TEST_F(SpecialsAreasTest, CleanBallStripRunsEightRowsUpItsColumn) {
 
 TEST_F(SpecialsAreasTest, CleanBallAndLightningTakeOnlyOccupiedCellsAndNeverTheCore) {
   fill({"1 - 1 1 53 2", "- 53 - 4", "3 3 3"});
-  board::Commondata.current_game_type = 1;  // the core is spared in every goal type
+  core::Commondata.current_game_type = core::GoalType::TimeLimit;  // the core is spared in every goal type
   EXPECT_EQ(cells(GetClearobstacles(*grid, 2, 2)), "2,2 0,2");
   EXPECT_EQ(cells(Gethorizontal(*grid, 0, 7)), "0,0 0,2 0,3 0,5");
   EXPECT_EQ(cells(Gethorizontal(*grid, 1, 0)), "1,3");

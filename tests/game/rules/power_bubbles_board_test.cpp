@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "tests/game/rules/power_bubbles_fixture.h"
 
 namespace rules {
 namespace {
 
-using board::G;
+using core::G;
 
 // A fired colour 3 parks at (1, 4) under a full top row of colour 1: no group, so only the
 // specials around it act.
@@ -22,7 +22,7 @@ class BoardSpecialsTest : public fixtures::SpecialsTest {
 };
 
 TEST_F(BoardSpecialsTest, IceThenPlusThreeInNeighbourOrder) {
-  board::Commondata.current_bull_number = 5;
+  core::Commondata.current_bull_number = 5;
   board::Bubble& ice = place(1, 3, 37);
   board::Bubble& plus = place(1, 5, 39);
   board::Bubble& shot = fire();
@@ -33,7 +33,7 @@ TEST_F(BoardSpecialsTest, IceThenPlusThreeInNeighbourOrder) {
   EXPECT_FLOAT_EQ(shot.max_time, 0.05f);
   EXPECT_TRUE(plus.begin_daojishi);
   EXPECT_FLOAT_EQ(plus.max_time, 0);
-  EXPECT_EQ(board::Commondata.current_bull_number, 8);
+  EXPECT_EQ(core::Commondata.current_bull_number, 8);
   EXPECT_EQ(scene.label, "8");
   EXPECT_TRUE(shotUsedUp());
   EXPECT_EQ(effects(G.effect_binboom), 1);
@@ -50,10 +50,10 @@ class ShotCountTest : public BoardSpecialsTest, public ::testing::WithParamInter
 
 TEST_P(ShotCountTest, ChangesByThreeNeverBelowZero) {
   const ShotsCase& c = GetParam();
-  board::Commondata.current_bull_number = c.shots;
+  core::Commondata.current_bull_number = c.shots;
   place(1, 3, c.kind);
   fire();
-  EXPECT_EQ(board::Commondata.current_bull_number, c.after);
+  EXPECT_EQ(core::Commondata.current_bull_number, c.after);
   EXPECT_EQ(scene.label, std::to_string(c.after));
   EXPECT_EQ(row(1), "- - - - - - - - - -");
   EXPECT_TRUE(shotUsedUp());
@@ -95,7 +95,7 @@ TEST_F(BoardSpecialsTest, VortexSwallowsTheShotAndTheBubbleBallGrowsNothing) {
 
   EXPECT_TRUE(shot.gameObject().isDestroyed());
   EXPECT_FALSE(shot.begin_daojishi);  // gone at once, no pop
-  EXPECT_EQ(board::Commondata.current_Fraction, 0);
+  EXPECT_EQ(core::Commondata.current_Fraction, 0);
   EXPECT_EQ(row(1), "- - - 32 - 36 - - - -");
   EXPECT_TRUE(shotUsedUp());
   EXPECT_TRUE(scene.made.empty());

@@ -6,10 +6,10 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/templates.h"
+#include "game/attempt/level_state.h"
+#include "game/attempt/play_clips.h"
 #include "game/audio/audio_manager.h"
 #include "game/board/misc.h"
-#include "game/play/level_state.h"
-#include "game/play/play_clips.h"
 #include "game/rules/power_bubbles.h"
 #include "game/rules/power_bubbles_scene.h"
 #include "game/rules/shot_resolver.h"
@@ -61,21 +61,21 @@ class SpecialsTest : public BoardTest {
       engine.templates().add(name, [name](engine::Scene& s) -> engine::GameObject& { return s.createObject(name); });
     }
     engine::AudioSystem& audio = engine::AudioSystem::of(engine);
-    for (auto [clip, name] : {std::pair{&play::PlayClips::boom0, "boom0"},
-                              {&play::PlayClips::boom1, "boom1"},
-                              {&play::PlayClips::boom2, "boom2"},
-                              {&play::PlayClips::boom3, "boom3"},
-                              {&play::PlayClips::boom_blast, "boom_blast"},
-                              {&play::PlayClips::boom_clean, "boom_clean"},
-                              {&play::PlayClips::boom_color, "boom_color"},
-                              {&play::PlayClips::boom_transverse, "boom_transverse"},
-                              {&play::PlayClips::boom_snow, "boom_snow"},
-                              {&play::PlayClips::boom_ice, "boom_ice"},
-                              {&play::PlayClips::boom_zengjia, "boom_zengjia"},
-                              {&play::PlayClips::boom_jianshao, "boom_jianshao"},
-                              {&play::PlayClips::boom_vortext, "boom_vortext"},
-                              {&play::PlayClips::boom_bubbleball, "boom_bubbleball"},
-                              {&play::PlayClips::stickClip, "stickClip"}})
+    for (auto [clip, name] : {std::pair{&attempt::PlayClips::boom0, "boom0"},
+                              {&attempt::PlayClips::boom1, "boom1"},
+                              {&attempt::PlayClips::boom2, "boom2"},
+                              {&attempt::PlayClips::boom3, "boom3"},
+                              {&attempt::PlayClips::boom_blast, "boom_blast"},
+                              {&attempt::PlayClips::boom_clean, "boom_clean"},
+                              {&attempt::PlayClips::boom_color, "boom_color"},
+                              {&attempt::PlayClips::boom_transverse, "boom_transverse"},
+                              {&attempt::PlayClips::boom_snow, "boom_snow"},
+                              {&attempt::PlayClips::boom_ice, "boom_ice"},
+                              {&attempt::PlayClips::boom_zengjia, "boom_zengjia"},
+                              {&attempt::PlayClips::boom_jianshao, "boom_jianshao"},
+                              {&attempt::PlayClips::boom_vortext, "boom_vortext"},
+                              {&attempt::PlayClips::boom_bubbleball, "boom_bubbleball"},
+                              {&attempt::PlayClips::stickClip, "stickClip"}})
       clips.*clip = audio.sound(name);
     resolver.setPowerBubblesScene(&scene);
   }
@@ -119,7 +119,7 @@ class SpecialsTest : public BoardTest {
   // Occupied cells of a row, "-" for empty, kinds by number.
   std::string row(int r) const {
     std::string text;
-    for (int c = 0; c < (r % 2 == 1 ? board::G.cols - 1 : board::G.cols); ++c) {
+    for (int c = 0; c < (r % 2 == 1 ? core::G.cols - 1 : core::G.cols); ++c) {
       if (!text.empty()) text += ' ';
       const board::Bubble* b = grid->Get(r, c);
       text += b ? std::to_string(board::toInt(b->type())) : "-";
@@ -130,9 +130,9 @@ class SpecialsTest : public BoardTest {
     for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
   }
 
-  play::LevelState level;
-  ResolveState state;
-  play::PlayClips clips;
+  attempt::LevelState level;
+  attempt::ResolveState state;
+  attempt::PlayClips clips;
   Owner& owner = engine.scenes().active().createObject("Owner").addBehaviour<Owner>();
   ShotResolver resolver{level, state, clips, owner};
   FakeSpecialsScene scene{engine.scenes().active()};

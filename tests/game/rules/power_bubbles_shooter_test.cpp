@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "game/board/commondata.h"
-#include "game/board/g.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
 #include "game/rules/board_areas.h"
 #include "tests/game/rules/power_bubbles_fixture.h"
 
 namespace rules {
 namespace {
 
-using board::G;
+using core::G;
 
 class SpecialShooterTest : public fixtures::SpecialsTest {};
 
 TEST_F(SpecialShooterTest, CleanBallClearsItsStripAndEndsWithTheCleanEffect) {
   fillFull(8, [](int, int) { return 2; });
   clear(6, 10);
-  board::Commondata.Combo_number = 2;
+  core::Commondata.Combo_number = 2;
   const int before = grid->Count();
   const engine::Vec3 top = grid->Get(0, 10)->transform().position();
 
@@ -24,7 +24,7 @@ TEST_F(SpecialShooterTest, CleanBallClearsItsStripAndEndsWithTheCleanEffect) {
   for (const board::Index cell : {board::Index(6, 10), {5, 9}, {4, 10}, {3, 9}, {2, 10}, {1, 9}, {0, 10}})
     EXPECT_EQ(grid->Get(cell), nullptr) << cell.row << "," << cell.col;
   EXPECT_EQ(grid->Count(), before + 1 - 7);
-  EXPECT_EQ(board::Commondata.Combo_number, 2);  // a special shot is no burst and no miss
+  EXPECT_EQ(core::Commondata.Combo_number, 2);  // a special shot is no burst and no miss
   EXPECT_EQ(played("boom_clean"), 1);
   // The clean effect follows the strip's last pop, where its top bubble was.
   EXPECT_FALSE(state.isCleanBall);
@@ -39,7 +39,7 @@ struct BombCase {
   int rows;  // of a full board
   int row, col;
   int taken;
-  play::Clip play::PlayClips::*pop;  // for the area plus the bomb's repeated cell
+  attempt::Clip attempt::PlayClips::*pop;  // for the area plus the bomb's repeated cell
 };
 
 class BombTest : public SpecialShooterTest, public ::testing::WithParamInterface<BombCase> {};
@@ -65,9 +65,9 @@ TEST_P(BombTest, TakesBothRingsAndItsRepeatPicksTheHeavierPop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, BombTest,
-                         ::testing::Values(BombCase{9, 4, 5, 19, &play::PlayClips::boom3},  // both full rings
+                         ::testing::Values(BombCase{9, 4, 5, 19, &attempt::PlayClips::boom3},  // both full rings
                                            BombCase{2, 1, 0, 6,
-                                                    &play::PlayClips::boom2}));  // 7 entries with the repeat
+                                                    &attempt::PlayClips::boom2}));  // 7 entries with the repeat
 
 TEST_F(SpecialShooterTest, ColourBallTakesEveryTouchingClusterThenItself) {
   // A single 2 and a cluster of four 5s touch the ball at (1, 4); the 6s touch neither.
@@ -77,7 +77,7 @@ TEST_F(SpecialShooterTest, ColourBallTakesEveryTouchingClusterThenItself) {
   EXPECT_EQ(row(0), "- - - 6 - - - 6 - - -");
   EXPECT_EQ(row(1), "- - - - - - - - - -");
   EXPECT_EQ(played("boom_color"), 1);
-  EXPECT_EQ(board::Commondata.Combo_number, 0);
+  EXPECT_EQ(core::Commondata.Combo_number, 0);
 }
 
 TEST_F(SpecialShooterTest, LightningTakesItsRowButTheCore) {

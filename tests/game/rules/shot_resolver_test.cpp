@@ -14,11 +14,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
+#include "game/attempt/level_state.h"
 #include "game/audio/audio_manager.h"
 #include "game/board/misc.h"
 #include "game/effects/fall_effect.h"
 #include "game/effects/monster_anim_mashine_controller.h"
-#include "game/play/level_state.h"
 #include "game/progress/game_data_manager.h"
 #include "tests/game/rules/board_fixture.h"
 
@@ -26,8 +26,8 @@ namespace rules {
 namespace {
 
 using board::BubbleType;
-using board::Commondata;
-using board::G;
+using core::Commondata;
+using core::G;
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -130,9 +130,9 @@ class ShotResolverTest : public fixtures::BoardTest {
     return names;
   }
 
-  play::LevelState level;
-  ResolveState state;
-  play::PlayClips clips;
+  attempt::LevelState level;
+  attempt::ResolveState state;
+  attempt::PlayClips clips;
   std::unique_ptr<ShotResolver> resolver;
   HeardSounds* sounds = nullptr;
 };
@@ -185,7 +185,7 @@ TEST_F(ShotResolverTest, GroupOfThreePopsAsARippleWithBoom0AndScores) {
 TEST_F(ShotResolverTest, BigGroupsSoundHeavier) {
   struct Case {
     int size;
-    const play::Clip* clip;
+    const attempt::Clip* clip;
   };
   for (const Case& c : {Case{4, &clips.boom0}, Case{5, &clips.boom1}, Case{7, &clips.boom2}, Case{8, &clips.boom2},
                         Case{9, &clips.boom3}}) {
@@ -319,7 +319,7 @@ TEST_F(ShotResolverTest, ClusterHangingOnlyFromTheGroupFallsAndScores) {
 }
 
 TEST_F(ShotResolverTest, TopRowCounterCountsCellsEmptyFromTheStart) {
-  Commondata.current_game_type = 2;
+  Commondata.current_game_type = core::GoalType::TopRow;
   lay({"1 1 2 2 2 2 2 2 2 -", "1"});  // (0, 9) and (0, 10) are empty from the start
   shoot(1, 1, 1);                     // bursts (1, 1) (0, 1) (1, 0) (0, 0)
   EXPECT_EQ(grid->Get(0, 0), nullptr);
@@ -336,7 +336,7 @@ TEST_F(ShotResolverTest, TopRowCounterCountsCellsEmptyFromTheStart) {
 }
 
 TEST_F(ShotResolverTest, EmptyRemovalOnlyRecountsTheTopRow) {
-  Commondata.current_game_type = 2;
+  Commondata.current_game_type = core::GoalType::TopRow;
   lay({"1 1 1 1 1 1 1 1 1 1 1"});
   grid->Remove({0, 3});
   resolver->RemoveBubbles({}, RemoveType::UnlinkRemoval);
@@ -345,7 +345,7 @@ TEST_F(ShotResolverTest, EmptyRemovalOnlyRecountsTheTopRow) {
 }
 
 TEST_F(ShotResolverTest, FallingAnimalIsRescuedCountedAndUnscored) {
-  Commondata.current_game_type = 3;
+  Commondata.current_game_type = core::GoalType::Rescue;
   lay({"2 2 -", "51"});
   state.saveEnd = {100, 500, 0};
   engine::Ref<board::Bubble> animal = grid->Get(1, 0);
@@ -366,7 +366,7 @@ TEST_F(ShotResolverTest, FallingAnimalIsRescuedCountedAndUnscored) {
 }
 
 TEST_F(ShotResolverTest, RepeatedEntryEndsTheRemovalAndNothingLeavesTwice) {
-  Commondata.current_game_type = 3;
+  Commondata.current_game_type = core::GoalType::Rescue;
   lay({"51 3 3 3"});
   resolver->RemoveBubbles({{0, 0}, {0, 1}, {0, 0}, {0, 2}}, RemoveType::OtherRemoval);
   EXPECT_EQ(resolver->getTargetCurNum(), 1);  // the animal counted once

@@ -1,9 +1,0 @@
-#include "scenes/quiet_callbacks.h"
-
-namespace scenes {
-
-void QuietCallbacks::awake() {
-  for (const std::string& name : names_) on(name, [] {});
-}
-
-}  // namespace scenes
