@@ -20,20 +20,45 @@ namespace {
 std::mutex rootMutex;
 fs::path overrideRoot;
 
+bool isInside(const fs::path& file, const fs::path& folder) {
+  const fs::path rel = file.lexically_normal().lexically_relative(folder.lexically_normal());
+  return !rel.empty() && *rel.begin() != "..";
+}
+
 fs::path searchRoot() {
-  std::vector<fs::path> candidates;
-  // An installed program finds its data relative to itself, so a moved install still works.
+  RootSearch search;
   if (char* base = SDL_GetBasePath()) {
-    candidates.push_back(fs::path(base) / ".." / "share" / "glimmerpop" / "assets");
+    search.programFolder = base;
     SDL_free(base);
   }
-  candidates.emplace_back(GLIMMERPOP_SOURCE_ASSETS);
-  candidates.emplace_back(GLIMMERPOP_INSTALL_ASSETS);
-  std::error_code ec;
-  for (const fs::path& candidate : candidates)
-    if (fs::is_directory(candidate / "levels", ec)) return candidate.lexically_normal();
-  return fs::path(GLIMMERPOP_SOURCE_ASSETS);
+  search.fromProgram = GLIMMERPOP_ASSETS_FROM_PROGRAM;
+  search.buildTree = GLIMMERPOP_BUILD_TREE;
+  search.sourceAssets = GLIMMERPOP_SOURCE_ASSETS;
+  search.installedAssets = GLIMMERPOP_INSTALL_ASSETS;
+  const fs::path found = chooseRoot(search);
+  log::info("assets from " + found.string());
+  return found;
 }
+
+}  // namespace
+
+fs::path chooseRoot(const RootSearch& search) {
+  std::error_code ec;
+  auto usable = [&](const fs::path& folder) { return !folder.empty() && fs::is_directory(folder / "levels", ec); };
+  const fs::path besideProgram =
+      search.programFolder.empty() ? fs::path() : (search.programFolder / search.fromProgram).lexically_normal();
+  // An installed program finds its data relative to itself, so a moved prefix still works.
+  if (usable(besideProgram)) return besideProgram;
+  // The source tree is only for programs built and run in place; an installed copy that fell
+  // back to it would hide a missing asset until the source tree was gone.
+  if (!search.buildTree.empty() && isInside(search.programFolder, search.buildTree) && usable(search.sourceAssets))
+    return search.sourceAssets.lexically_normal();
+  if (usable(search.installedAssets)) return search.installedAssets.lexically_normal();
+  // Nothing found: name the place an installed game would look, so the warnings say where.
+  return besideProgram.empty() ? search.installedAssets : besideProgram;
+}
+
+namespace {
 
 struct KindInfo {
   const char* folder;

@@ -3,7 +3,8 @@
 // Assets by name. Text resources ("leveldata7" -> levels/leveldata7.txt), pictures
 // (images/<name>.svg or .png), frame sequences (images/<name>/00.svg, 01.svg, ...), sound
 // clips (sounds/<name>.wav or .ogg) and music (music/<name>.wav or .ogg), under one assets
-// folder: the installed one beside the program, else the source tree's. A missing resource is
+// folder: the installed one beside the program, else (for a program run from its build tree)
+// the source tree's, else the one in the prefix the build was set up for. A missing resource is
 // "none" to the caller plus exactly one warning in the log naming it; callers that ask every
 // frame should remember the answer.
 
@@ -34,5 +35,15 @@ bool isValidName(std::string_view name);
 // the normal search.
 std::filesystem::path root();
 void setRoot(std::filesystem::path folder);
+
+// The places the normal search weighs; a folder counts once it holds levels/.
+struct RootSearch {
+  std::filesystem::path programFolder;    // where the running program is
+  std::filesystem::path fromProgram;      // the installed assets relative to it
+  std::filesystem::path buildTree;        // the build folder the program came from
+  std::filesystem::path sourceAssets;     // the source tree's assets
+  std::filesystem::path installedAssets;  // the configured prefix's assets
+};
+std::filesystem::path chooseRoot(const RootSearch& search);
 
 }  // namespace engine::assets

@@ -1,6 +1,9 @@
 #include "engine/assets/assets.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "engine/log/log.h"
 
@@ -74,6 +77,44 @@ TEST_F(Assets, FrameSequenceStopsAtTheFirstGap) {
 TEST(AssetsRoot, DefaultSearchFindsTheGamesAssets) {
   setRoot({});
   EXPECT_TRUE(std::filesystem::is_directory(root())) << root();
+}
+
+// A prefix and a build tree laid out on disk; a folder with levels/ counts as assets.
+class AssetsRootChoice : public ::testing::Test {
+ protected:
+  std::filesystem::path top = std::filesystem::temp_directory_path() / ("glimmerpop_roots_" + std::to_string(getpid()));
+  void SetUp() override { std::filesystem::remove_all(top); }
+  void TearDown() override { std::filesystem::remove_all(top); }
+  std::filesystem::path assetsAt(const std::string& folder) {
+    std::filesystem::create_directories(top / folder / "levels");
+    return top / folder;
+  }
+  RootSearch search(const std::string& program) {
+    std::filesystem::create_directories(top / program);
+    return {top / program, "../share/glimmerpop/assets", top / "src/build", assetsAt("src/assets"),
+            top / "usr/share/glimmerpop/assets"};
+  }
+};
+
+TEST_F(AssetsRootChoice, AnInstalledProgramUsesTheAssetsBesideItWhereverItWasMoved) {
+  const std::filesystem::path mine = assetsAt("moved/share/glimmerpop/assets");
+  assetsAt("usr/share/glimmerpop/assets");
+  EXPECT_EQ(chooseRoot(search("moved/bin/")), mine.lexically_normal());
+}
+
+TEST_F(AssetsRootChoice, TheSourceTreeServesOnlyProgramsRunFromTheirBuildTree) {
+  EXPECT_EQ(chooseRoot(search("src/build/tests/")), (top / "src/assets").lexically_normal());
+  // Installed without its assets: the source tree must not hide that; the warnings then name
+  // the place the installed game looked.
+  EXPECT_EQ(chooseRoot(search("opt/bin/")), (top / "opt/share/glimmerpop/assets").lexically_normal());
+  // A build tree whose name only starts like the real one is not inside it.
+  EXPECT_EQ(chooseRoot(search("src/build-other/")),
+            (top / "src/build-other/../share/glimmerpop/assets").lexically_normal());
+}
+
+TEST_F(AssetsRootChoice, TheConfiguredPrefixIsTheLastResort) {
+  const std::filesystem::path configured = assetsAt("usr/share/glimmerpop/assets");
+  EXPECT_EQ(chooseRoot(search("opt/bin/")), configured.lexically_normal());
 }
 
 }  // namespace
