@@ -30,12 +30,14 @@ struct Frame {
     for (int i = 0; i < 250; ++i) {
       auto& o = scene.createObject("Ball" + std::to_string(i));
       const int row = i / 11, col = i % 11;
-      o.transform().setPosition({-360.0f + col * 72 + (row % 2) * 36, 600.0f - row * 62.35f, 0});
+      o.transform().setPosition(
+          {-360.0f + static_cast<float>(col * 72 + (row % 2) * 36), 600.0f - static_cast<float>(row) * 62.35f, 0});
       o.addBehaviour<engine::SpriteRenderer>(engine::Sprite::load("_bubble_" + std::to_string(1 + i % 6)));
     }
     for (int i = 0; i < 30; ++i) {
       auto& o = scene.createObject("score" + std::to_string(i));
-      o.transform().setPosition({-300.0f + (i % 6) * 120, -300.0f - (i / 6) * 60, 0});
+      o.transform().setPosition(
+          {-300.0f + static_cast<float>((i % 6) * 120), -300.0f - static_cast<float>((i / 6) * 60), 0});
       o.addBehaviour<engine::TextMesh>(std::to_string(100 * (i + 1))).setSortingOrder(10);
     }
     for (int i = 0; i < 3; ++i) {
@@ -49,7 +51,7 @@ struct Frame {
       s.startSize = s.endSize = 20;
       s.startColor = s.endColor = {1, 0.9f, 0.4f, 0.9f};
       auto& o = scene.createObject("effect" + std::to_string(i));
-      o.transform().setPosition({-250.0f + i * 250, -100, 0});
+      o.transform().setPosition({-250.0f + static_cast<float>(i * 250), -100, 0});
       o.addBehaviour<engine::ParticleSystem>(s).setSortingOrder(20);
     }
     engine.frame(1.0f / 60);

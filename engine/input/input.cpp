@@ -208,8 +208,9 @@ void Input::applyKeys() {
 }
 
 Vec2 Input::aimPoint() const {
-  const Vec2 pivot = aimPivot_ ? *aimPivot_ : Vec2{screenW_ * 0.5f, screenH_ * 0.12f};
-  const float radius = aimPivot_ && aimRadius_ > 0 ? aimRadius_ : screenH_ * 0.3f;
+  const Vec2 pivot =
+      aimPivot_ ? *aimPivot_ : Vec2{static_cast<float>(screenW_) * 0.5f, static_cast<float>(screenH_) * 0.12f};
+  const float radius = aimPivot_ && aimRadius_ > 0 ? aimRadius_ : static_cast<float>(screenH_) * 0.3f;
   const float a = aimAngle_ * std::numbers::pi_v<float> / 180.0f;
   return pivot + Vec2{std::cos(a), std::sin(a)} * radius;
 }

@@ -217,11 +217,11 @@ void ParticleSystem::draw(DrawContext& context) {
       // fading particle reuses a few textures.
       const std::uint32_t rgba = std::uint32_t(byte(c.r) >> 4) * 17 << 24 | std::uint32_t(byte(c.g) >> 4) * 17 << 16 |
                                  std::uint32_t(byte(c.b) >> 4) * 17 << 8 | std::uint32_t(byte(c.a) >> 3) * 255 / 31;
-      SDL_Texture* t = context.graphics.textures().tinted(*picture, step, step, rgba);
-      if (t == nullptr) continue;
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_Texture* tinted = context.graphics.textures().tinted(*picture, step, step, rgba);
+      if (tinted == nullptr) continue;
+      SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
       // Through drawTexture, so the software compositor blends it rather than SDL.
-      drawTexture(context.sdl, t, center, {float(step), float(step)}, 0, {0.5f, 0.5f}, Color{});
+      drawTexture(context.sdl, tinted, center, {float(step), float(step)}, 0, {0.5f, 0.5f}, Color{});
       continue;
     }
     SDL_Texture* texture = context.graphics.textures().get(*picture, step, step);

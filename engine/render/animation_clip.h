@@ -41,7 +41,8 @@ struct AnimationEvent {
 class AnimationClip {
  public:
   AnimationClip() = default;
-  explicit AnimationClip(std::string name, WrapMode wrap = WrapMode::Once) : name(std::move(name)), wrapMode(wrap) {}
+  explicit AnimationClip(std::string clipName, WrapMode wrap = WrapMode::Once)
+      : name(std::move(clipName)), wrapMode(wrap) {}
 
   std::string name;
   WrapMode wrapMode = WrapMode::Once;

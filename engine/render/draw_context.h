@@ -23,11 +23,12 @@ struct WorldView {
   int screenW = 0, screenH = 0;
 
   Vec2 toPixel(Vec2 world) const {
-    return {(world.x - center.x) * pixelsPerUnit + screenW * 0.5f,
-            screenH * 0.5f - (world.y - center.y) * pixelsPerUnit};
+    return {(world.x - center.x) * pixelsPerUnit + static_cast<float>(screenW) * 0.5f,
+            static_cast<float>(screenH) * 0.5f - (world.y - center.y) * pixelsPerUnit};
   }
   Bounds visible() const {
-    const Vec2 half{screenW * 0.5f / pixelsPerUnit, screenH * 0.5f / pixelsPerUnit};
+    const Vec2 half{static_cast<float>(screenW) * 0.5f / pixelsPerUnit,
+                    static_cast<float>(screenH) * 0.5f / pixelsPerUnit};
     return {center - half, center + half};
   }
 };

@@ -58,8 +58,8 @@ class TextureCache {
   };
   struct KeyHash {
     std::size_t operator()(const Key& k) const {
-      return std::hash<std::uint64_t>()(k.id * 0x9E3779B97F4A7C15ull ^ (std::uint64_t(k.w) << 32) ^ std::uint64_t(k.h) ^
-                                        (std::uint64_t(k.tint) << 16));
+      return std::hash<std::uint64_t>()(k.id * std::uint64_t{0x9E3779B97F4A7C15} ^ (std::uint64_t(k.w) << 32) ^
+                                        std::uint64_t(k.h) ^ (std::uint64_t(k.tint) << 16));
     }
   };
   struct Entry {

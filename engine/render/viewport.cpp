@@ -11,9 +11,9 @@ PixelRect letterbox(int drawableW, int drawableH, float minAspect, float maxAspe
   const float aspect = float(drawableH) / float(drawableW);
   int w = drawableW, h = drawableH;
   if (minAspect > 0 && aspect < minAspect) {
-    w = std::clamp(int(std::lround(drawableH / minAspect)), 1, drawableW);
+    w = std::clamp(int(std::lround(static_cast<float>(drawableH) / minAspect)), 1, drawableW);
   } else if (maxAspect > 0 && aspect > maxAspect) {
-    h = std::clamp(int(std::lround(drawableW * maxAspect)), 1, drawableH);
+    h = std::clamp(int(std::lround(static_cast<float>(drawableW) * maxAspect)), 1, drawableH);
   }
   return {(drawableW - w) / 2, (drawableH - h) / 2, w, h};
 }

@@ -12,11 +12,11 @@ namespace engine {
 void Image::drawUi(UiDrawContext& context, const UiNode& node) {
   const Color c = drawColor();
   if (c.a <= 0) return;
-  const Sprite& sprite = overrideSprite ? overrideSprite : this->sprite;
+  const Sprite& shown = overrideSprite ? overrideSprite : sprite;
   UiRect rect = node.rect;
-  if (preserveAspect && sprite && sprite.size().x > 0 && sprite.size().y > 0) {
+  if (preserveAspect && shown && shown.size().x > 0 && shown.size().y > 0) {
     // Fit inside the rectangle, centred.
-    const float aspect = sprite.size().x / sprite.size().y;
+    const float aspect = shown.size().x / shown.size().y;
     const Vec2 mid = rect.center();
     float w = rect.width(), h = rect.height();
     if (w / std::max(h, 1e-6f) > aspect) w = h * aspect;
@@ -24,11 +24,11 @@ void Image::drawUi(UiDrawContext& context, const UiNode& node) {
     rect = {mid.x - w / 2, mid.y - h / 2, mid.x + w / 2, mid.y + h / 2};
   }
   SDL_Texture* texture = nullptr;
-  if (sprite) {
+  if (shown) {
     const Vec2 px = pixelScale(node.toScreen);
     const int w = toPixels(std::fabs(rect.width() * px.x)), h = toPixels(std::fabs(rect.height() * px.y));
     if (w < 1 || h < 1) return;
-    texture = context.graphics.textures().get(*sprite.picture(), w, h);
+    texture = context.graphics.textures().get(*shown.picture(), w, h);
     if (texture == nullptr) return;
   }
   if (type == Type::Simple || (fillAmount >= 1 && fillMethod != FillMethod::Radial360)) {

@@ -8,7 +8,7 @@ struct Index {
   int col = 0;
 
   constexpr Index() = default;
-  constexpr Index(int row, int col) : row(row), col(col) {}
+  constexpr Index(int r, int c) : row(r), col(c) {}
 
   friend constexpr bool operator==(const Index&, const Index&) = default;
 };

@@ -11,8 +11,8 @@ struct ParkingStateInfo {
   float dy = 0;
 
   constexpr ParkingStateInfo() = default;
-  constexpr ParkingStateInfo(bool final, float x, float y, float dx, float dy)
-      : final(final), x(x), y(y), dx(dx), dy(dy) {}
+  constexpr ParkingStateInfo(bool isFinal, float atX, float atY, float dirX, float dirY)
+      : final(isFinal), x(atX), y(atY), dx(dirX), dy(dirY) {}
 };
 
 }  // namespace board

@@ -11,7 +11,7 @@ namespace {
 // Plugged into each engine once, only to tell engine runs apart (addresses get reused).
 class RunMarker final : public engine::System {
  public:
-  explicit RunMarker(std::uint64_t run) : run(run) {}
+  explicit RunMarker(std::uint64_t number) : run(number) {}
   const std::uint64_t run;
 };
 

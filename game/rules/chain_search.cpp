@@ -63,7 +63,7 @@ void ChainSearch::GetChain(int row, int col, BubbleType kind, CellList& out) {
   // The result is the queue itself: cells leave a FIFO in the order they entered it.
   for (std::size_t head = 0; head < out.size(); ++head) {
     const Index from = out[head];
-    const int odd = from.row & 1;
+    const std::size_t odd = static_cast<std::size_t>(from.row & 1);
     const std::ptrdiff_t base = static_cast<std::ptrdiff_t>(_visited.at(from));
     for (std::size_t i = 0; i < 6; ++i) {
       std::uint8_t& cell = cells[base + slots[odd][i]];

@@ -15,9 +15,9 @@
 #include "game/effects/fraction_script.h"
 #include "game/effects/qiuqiusprite.h"
 #include "game/effects/topmodel.h"
+#include "scenes/common/character.h"
 #include "scenes/common/quiet_callbacks.h"
 #include "scenes/common/scene_kit.h"
-#include "scenes/play/character.h"
 
 namespace scenes {
 namespace {

@@ -13,9 +13,9 @@
 #include "game/effects/bullpath.h"
 #include "game/play/bubble_manager.h"
 #include "scenes/common/bubble_templates.h"
+#include "scenes/common/character.h"
 #include "scenes/common/effect_templates.h"
 #include "scenes/common/scene_kit.h"
-#include "scenes/play/character.h"
 #include "scenes/play/play_canvas.h"
 
 namespace scenes {

@@ -104,7 +104,7 @@ TEST_P(UiPicture, ShipsDecodesAndShowsSomething) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UiImages, UiPicture, testing::ValuesIn(pictureNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& picture) { return picture.param; });
 
 TEST(UiImages, FrameSequencesHaveEveryFrame) {
   std::string problems;

@@ -14,7 +14,7 @@ namespace levelgen {
 namespace {
 
 std::uint64_t levelSeed(std::uint64_t seed, int level) {
-  Rng mix(seed ^ (static_cast<std::uint64_t>(level) * 0xD1B54A32D192ED03ull));
+  Rng mix(seed ^ (static_cast<std::uint64_t>(level) * std::uint64_t{0xD1B54A32D192ED03}));
   return mix.next();
 }
 

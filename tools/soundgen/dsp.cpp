@@ -17,8 +17,9 @@ double Noise::next() {
 }
 
 std::uint64_t seedOf(std::string_view text, std::uint64_t salt) {
-  std::uint64_t h = 1469598103934665603ull ^ (salt * 0x100000001B3ull);
-  for (unsigned char c : text) {
+  std::uint64_t h = std::uint64_t{1469598103934665603} ^ (salt * std::uint64_t{0x100000001B3});
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
     h ^= c;
     h *= 1099511628211ull;
   }
@@ -52,8 +53,8 @@ double Biquad::process(double x) {
 
 Reverb::Reverb(double size, double damp)
     : feedback_(0.70 + 0.28 * std::clamp(size, 0.0, 1.0)), damp_(std::clamp(damp, 0.0, 1.0) * 0.4) {
-  for (int n : {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617}) combs_.push_back({Buffer(n, 0.0)});
-  for (int n : {556, 441, 341, 225}) allpasses_.push_back({Buffer(n, 0.0)});
+  for (std::size_t n : {1116u, 1188u, 1277u, 1356u, 1422u, 1491u, 1557u, 1617u}) combs_.push_back({Buffer(n, 0.0)});
+  for (std::size_t n : {556u, 441u, 341u, 225u}) allpasses_.push_back({Buffer(n, 0.0)});
 }
 
 double Reverb::process(double x) {

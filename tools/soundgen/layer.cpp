@@ -141,19 +141,19 @@ Layer Layer::width(double pulse) const {
   l.pulseWidth = pulse;
   return l;
 }
-Layer Layer::lowpass(double hz, double endHz, double q) const {
+Layer Layer::lowpass(double from, double to, double resonance) const {
   Layer l = *this;
-  l.filter = Filter::Lowpass, l.cutoff = hz, l.cutoffEnd = endHz, l.q = q;
+  l.filter = Filter::Lowpass, l.cutoff = from, l.cutoffEnd = to, l.q = resonance;
   return l;
 }
-Layer Layer::highpass(double hz, double endHz, double q) const {
+Layer Layer::highpass(double from, double to, double resonance) const {
   Layer l = *this;
-  l.filter = Filter::Highpass, l.cutoff = hz, l.cutoffEnd = endHz, l.q = q;
+  l.filter = Filter::Highpass, l.cutoff = from, l.cutoffEnd = to, l.q = resonance;
   return l;
 }
-Layer Layer::bandpass(double hz, double q, double endHz) const {
+Layer Layer::bandpass(double from, double resonance, double to) const {
   Layer l = *this;
-  l.filter = Filter::Bandpass, l.cutoff = hz, l.cutoffEnd = endHz, l.q = q;
+  l.filter = Filter::Bandpass, l.cutoff = from, l.cutoffEnd = to, l.q = resonance;
   return l;
 }
 

@@ -125,16 +125,16 @@ std::vector<Guide> guides() {
          g.ceiling(46, w);
          const auto xs = Scene::row(64, 9);
          const int colours[9] = {1, 4, 3, 0, 0, 0, 4, 1, 3};
-         for (int i = 0; i < 9; ++i) {
+         for (std::size_t i = 0; i < 9; ++i) {
            if (colours[i] == 0) {
              g.ghost(xs[i], 78);
            } else {
              g.bub(colours[i], xs[i], 78);
            }
          }
-         for (int i = 0; i < 8; ++i) g.bub(1 + (i * 2) % 6, xs[i] + 26, 124);
-         for (int i = 3; i <= 5; ++i) {
-           g.art("SavaAnimation_dogbone", xs[i], 150 + (i - 4) * 10 + 40, 26);
+         for (std::size_t i = 0; i < 8; ++i) g.bub(1 + static_cast<int>(i * 2 % 6), xs[i] + 26, 124);
+         for (std::size_t i = 3; i <= 5; ++i) {
+           g.art("SavaAnimation_dogbone", xs[i], 150 + (static_cast<int>(i) - 4) * 10 + 40, 26);
            g.arrow(xs[i], 240, xs[i], 200, Colour::hex("#FFD23A"));
          }
          g.cannon(w / 2, 300, 100, 4);
@@ -287,10 +287,10 @@ std::vector<Guide> guides() {
       {14, false,  // row lightning clears its whole row when hit
        [](Scene& g, double w, double) {
          const auto xs = Scene::row(60, 8, 57);
-         for (int i = 0; i < 8; ++i) g.bub(i == 3 ? 35 : 1 + i % 5, xs[i], 90, 26);
+         for (std::size_t i = 0; i < 8; ++i) g.bub(i == 3 ? 35 : 1 + static_cast<int>(i % 5), xs[i], 90, 26);
          g.arrow(w / 2, 140, w / 2, 196);
          drawPlayArt(g.s, "fx_beam", w / 2, 262, w - 40);
-         for (int i = 0; i < 8; ++i) g.burst(xs[i], 262, 20);
+         for (std::size_t i = 0; i < 8; ++i) g.burst(xs[i], 262, 20);
        }},
       {15, false,  // snow needs two hits
        [](Scene& g, double w, double h) {

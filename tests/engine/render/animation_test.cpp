@@ -85,7 +85,8 @@ std::shared_ptr<AnimatorController> monsterMoods() {
   for (int tag : {0, 1, 4, 6}) {
     const std::string name = "mood" + std::to_string(tag);
     c->state(name, std::make_shared<AnimationClip>(
-                       AnimationClip(name, WrapMode::Loop).scale("", {{0, {1, 1, 1}}, {0.5f, {1.0f + tag, 1, 1}}})));
+                       AnimationClip(name, WrapMode::Loop)
+                           .scale("", {{0, {1, 1, 1}}, {0.5f, {1.0f + static_cast<float>(tag), 1, 1}}})));
     c->transition({"", name, {{"anim_tag", AnimatorCondition::Mode::Equals, tag}}});
   }
   return c;

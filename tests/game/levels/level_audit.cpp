@@ -87,10 +87,10 @@ LoadedLevel fromLoader(int number) {
 }  // namespace
 
 int LoadedLevel::number_at(int row, int col) const {
-  if (row < 0 || row >= static_cast<int>(cells.size()) || col < 0 || col >= static_cast<int>(cells[row].size())) {
-    return 0;
-  }
-  return levels::parseDecimalInt(cells[row][col]).value_or(0);
+  if (row < 0 || col < 0) return 0;
+  const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(col);
+  if (r >= cells.size() || c >= cells[r].size()) return 0;
+  return levels::parseDecimalInt(cells[r][c]).value_or(0);
 }
 
 Campaign loadCampaign() {
@@ -129,7 +129,7 @@ std::vector<std::string> checkCells(const LoadedLevel& l) {
   bool lastRowUsed = false;
   for (int r = 0; r < l.depth; ++r) {
     for (int c = 0; c < core::G.cols; ++c) {
-      const std::string& token = l.cells[r][c];
+      const std::string& token = l.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       if (token == "-") continue;
       if (r == l.depth - 1) lastRowUsed = true;
       const auto number = levels::parseDecimalInt(token);

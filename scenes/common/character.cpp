@@ -1,4 +1,4 @@
-#include "scenes/play/character.h"
+#include "scenes/common/character.h"
 
 #include <string>
 #include <vector>
