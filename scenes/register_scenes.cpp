@@ -5,12 +5,14 @@
 #include "scenes/common/bubble_templates.h"
 #include "scenes/common/effect_templates.h"
 #include "scenes/play/play_scene.h"
+#include "scenes/play/pot_templates.h"
 
 namespace scenes {
 
 void registerScenes(engine::Engine& engine) {
   addBoardTemplates(engine);
   addEffectTemplates(engine.templates());
+  addPotTemplates(engine);
   engine.scenes().registerScene("MainPlayScene", [&engine](engine::Scene& scene) { buildPlayScene(engine, scene); });
 }
 

@@ -173,6 +173,11 @@ engine::GameObject* BubbleManager::fiveBattleEffect() {
 bool BubbleManager::outcomeDecided() const { return parts_->level.iswinorlose; }
 int BubbleManager::targetCurrentNumber() const { return parts_->resolve.Target_current_number; }
 
+// ---- rules::CatchHost
+
+void BubbleManager::monsterCaught() { ++parts_->resolve.Target_current_number; }
+engine::Vec3 BubbleManager::collectPoint() const { return parts_->resolve.saveEnd; }
+
 // ---- FlightEvents
 
 void BubbleManager::onRebound() { effects::playClip(engine(), clips.reboundClip); }

@@ -19,6 +19,7 @@
 #include "game/effects/shooter_host.h"
 #include "game/play/flight.h"
 #include "game/play/shooter_queue.h"
+#include "game/rules/catch_host.h"
 #include "game/rules/power_bubbles_scene.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ class ControllerParts;
 class BubbleManager : public engine::Behaviour,
                       public board::BubbleHost,
                       public effects::ShooterHost,
+                      public rules::CatchHost,
                       private ShooterScene,
                       private FlightEvents,
                       private rules::PowerBubblesScene {
@@ -146,6 +148,10 @@ class BubbleManager : public engine::Behaviour,
   engine::GameObject* fiveBattleEffect() override;
   bool outcomeDecided() const override;
   int targetCurrentNumber() const override;
+
+  // ---- rules::CatchHost
+  void monsterCaught() override;
+  engine::Vec3 collectPoint() const override;
 
  private:
   friend class LevelStart;

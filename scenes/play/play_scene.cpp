@@ -17,6 +17,7 @@
 #include "scenes/common/effect_templates.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/play/play_canvas.h"
+#include "scenes/play/pot_templates.h"
 
 namespace scenes {
 namespace {
@@ -121,10 +122,11 @@ void buildPlayScene(engine::Engine& engine, Scene& scene) {
   effects::bullpath& paths = buildSlotPaths(scene, bullend, bullbegin);
 
   buildCharacter(engine, scene, {place::pupX, place::pupY, 0}).transform().setLocalScale({0.85f, 0.85f, 1});
-  // The monster watches from beside the board in the monster levels; its catching area is
-  // switched on by the board after the first scroll.
-  GameObject& monsterArea = emptyObject(scene, "monstercollider", nullptr, {-250, -380, 0});
-  buildMonster(engine, scene, &monsterArea.transform(), {}, 0.8f, layer::character);
+  // The monster watches from beside the board in the monster levels, over the pots; its
+  // catching area is switched on by the board after the first scroll.
+  GameObject& monsterArea = emptyObject(scene, "monstercollider", nullptr, {-318, -262, 0});
+  buildMonster(engine, scene, &monsterArea.transform(), {}, 0.55f, layer::character);
+  buildCatchPots(engine, scene, monsterArea);
 
   PlayCanvas canvas = buildPlayCanvas(engine, scene);
 
