@@ -9,6 +9,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/core/visible_changes.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -36,7 +37,11 @@ class Behaviour : public Object {
   Ref<Behaviour> ref() { return Ref<Behaviour>(this); }
 
   bool enabled() const { return enabled_; }
-  void setEnabled(bool enabled) { enabled_ = enabled; }
+  void setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    VisibleChanges::mark();
+  }
   // Enabled and on an object active in the hierarchy.
   bool isActiveAndEnabled() const;
 
@@ -68,6 +73,8 @@ class Behaviour : public Object {
   bool isInvoking(std::string_view name = {}) const;
 
   bool started() const { return started_; }
+  // Larger for behaviours added later, across all objects.
+  std::uint64_t serial() const { return serial_; }
 
   // Answer a message name; a later registration of the same name replaces the earlier one.
   void on(std::string name, MessageHandler handler);
@@ -79,6 +86,11 @@ class Behaviour : public Object {
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool started_ = false;
+  std::uint64_t serial_ = 0;
+  static std::uint64_t nextSerial() {
+    static std::uint64_t next = 0;
+    return ++next;
+  }
   std::vector<std::pair<std::string, MessageHandler>> handlers_;
 };
 

@@ -1,12 +1,13 @@
 #include "engine/core/engine.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <thread>
 
+#include "engine/core/visible_changes.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -169,17 +170,26 @@ void Engine::run() {
     while (!quit_) frame(1.0f / 60.0f);
     return;
   }
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  using Ticks = std::chrono::steady_clock;
+  Ticks::time_point last = Ticks::now();
+  Ticks::time_point next = last;
   while (!quit_) {
-    Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+    const Ticks::time_point now = Ticks::now();
+    frame(std::chrono::duration<float>(now - last).count());
     last = now;
-    frame(dt);
-    // Vsync paces the loop when a window presents; without it do not spin a core flat out.
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    if (spent < 0.002) SDL_Delay(1);
+    // One frame per tick of the display whether or not presenting waits for it (a frame with
+    // nothing new presents nothing, so there is no vsync to wait on). A late frame starts the
+    // ticks again from now rather than rushing to catch up.
+    const auto period = std::chrono::duration_cast<Ticks::duration>(std::chrono::duration<double>(1.0 / frameRate_));
+    next += period;
+    const Ticks::time_point done = Ticks::now();
+    if (next <= done) next = done;
+    else std::this_thread::sleep_until(next);
   }
+}
+
+void Engine::setFrameRate(double hertz) {
+  if (hertz >= 1 && hertz <= 1000) frameRate_ = hertz;
 }
 
 void Engine::setApplicationPaused(bool paused) {
@@ -224,6 +234,7 @@ void Engine::destroyNow(GameObject& root) {
     for (std::size_t i = 0; i < o->behaviours_.size(); ++i) callOnDestroy(*o->behaviours_[i]);
     o->dead_ = true;
   }
+  VisibleChanges::mark();
   if (root.dead_) root.transform().detachFromParent();
 }
 

@@ -100,8 +100,12 @@ class Engine {
 
   // One frame in the order above, dt seconds of real time (headless: a virtual clock).
   void frame(float dt);
-  // The windowed loop: frames with the measured real time until quit().
+  // The windowed loop: frames with the measured real time until quit(), one per tick of the
+  // frame rate, sleeping in between.
   void run();
+  // The display's refresh rate (the window sets it); 60 until told.
+  void setFrameRate(double hertz);
+  double frameRate() const { return frameRate_; }
   void quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
 
@@ -145,6 +149,7 @@ class Engine {
   std::vector<DelayedDestroy> destroyQueue_;
   std::set<std::string, std::less<>> unanswered_;
   double accumulator_ = 0;
+  double frameRate_ = 60;
   bool quit_ = false;
 };
 

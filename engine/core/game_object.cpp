@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/visible_changes.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -22,16 +23,37 @@ GameObject::~GameObject() {
   behaviours_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t != nullptr; t = t->parent())
-    if (!t->gameObject().active_) return false;
-  return true;
+void GameObject::refreshActive() const {
+  // Parent first, so a kept value never sits below a dropped one.
+  const Transform* parent = transform_.parent();
+  activeInHierarchy_ = active_ && (parent == nullptr || parent->gameObject().activeInHierarchy());
+  activeKept_ = true;
+}
+
+void GameObject::dropActive() {
+  if (!activeKept_) return;
+  activeKept_ = false;
+  for (Transform* c : transform_.children()) c->gameObject().dropActive();
+}
+
+void GameObject::hierarchyChanged() {
+  activeKept_ = true;
+  dropActive();
+}
+
+void GameObject::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  hierarchyChanged();
+  VisibleChanges::mark();
 }
 
 void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
   Behaviour& b = *behaviour;
   b.gameObject_ = this;
+  b.serial_ = Behaviour::nextSerial();
   behaviours_.push_back(std::move(behaviour));
+  VisibleChanges::mark();
   try {
     b.awake();
   } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,8 +31,12 @@ class GameObject final : public Object {
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return active_; }
-  void setActive(bool active) { active_ = active; }
-  bool activeInHierarchy() const;
+  void setActive(bool active);
+  // Kept until this object or one above it is switched or moved to another parent.
+  bool activeInHierarchy() const {
+    if (!activeKept_) refreshActive();
+    return activeInHierarchy_;
+  }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -94,6 +99,10 @@ class GameObject final : public Object {
 
   bool isDestroyed() const { return destroyPending_; }  // destruction pending or done
 
+  // Where this object stands in its scene's creation order (objects adopted from another scene
+  // come after those already there); larger is later.
+  std::uint64_t sceneOrder() const { return sceneOrder_; }
+
  private:
   friend class Scene;
   friend class SceneManager;
@@ -108,12 +117,19 @@ class GameObject final : public Object {
     for (const Transform* c : transform_.children()) c->gameObject().collectInChildren<T>(out, includeInactive);
   }
   void attach(std::unique_ptr<Behaviour> behaviour);
+  void refreshActive() const;
+  void dropActive();
+  // The parent changed: what is active below here must be worked out again.
+  void hierarchyChanged();
 
   std::string name_;
   std::string tag_ = "Untagged";
   bool active_ = true;
   bool destroyPending_ = false;
   bool dead_ = false;  // onDestroy has run; freed at the next sweep
+  mutable bool activeKept_ = false;
+  mutable bool activeInHierarchy_ = true;
+  std::uint64_t sceneOrder_ = 0;
   Scene* scene_;
   Transform transform_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;

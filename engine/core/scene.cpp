@@ -4,9 +4,15 @@
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "engine/core/visible_changes.h"
 
 namespace engine {
 namespace {
+
+std::uint64_t nextSceneOrder() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
 
 void collectTree(GameObject& o, std::vector<GameObject*>& out) {
   out.push_back(&o);
@@ -26,6 +32,7 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
   Scene& target = parent != nullptr ? parent->gameObject().scene() : *this;
   auto owned = std::make_unique<GameObject>(target, std::move(name));
   GameObject& object = *owned;
+  object.sceneOrder_ = nextSceneOrder();
   target.objects_.push_back(std::move(owned));
   if (parent != nullptr) object.transform().setParent(parent, false);
   return object;
@@ -76,9 +83,11 @@ void Scene::adopt(GameObject& object) {
     if (&from == this) continue;
     auto it = std::find_if(from.objects_.begin(), from.objects_.end(), [&](const auto& p) { return p.get() == o; });
     if (it == from.objects_.end()) continue;
+    o->sceneOrder_ = nextSceneOrder();
     objects_.push_back(std::move(*it));
     from.objects_.erase(it);
     o->scene_ = this;
+    VisibleChanges::mark();
   }
 }
 

@@ -53,6 +53,7 @@ class SceneManager {
   Scene& active() { return *active_; }
   const Scene& active() const { return *active_; }
   Scene& persistent() { return *persistent_; }
+  const Scene& persistent() const { return *persistent_; }
   void dontDestroyOnLoad(GameObject& object);  // moves its root tree to the persistent scene
 
   // Across the active and the persistent scene (active first).

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/visible_changes.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -35,22 +36,71 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 
 Vec3 Transform::transformDirection(Vec3 local) const { return rotateZ(local, rotation()); }
 
+void Transform::moved() {
+  dropWorld();
+  VisibleChanges::mark();
+}
+
+void Transform::dropWorld() {
+  if (!worldKept_) return;
+  worldKept_ = false;
+  ++version_;
+  for (Transform* c : children_) c->dropWorld();
+}
+
+void Transform::refreshWorld() const {
+  // The same sums, in the same order, as walking the chain on every call.
+  if (parent_ != nullptr) {
+    worldPosition_ = parent_->transformPoint(localPosition_);
+    worldRotation_ = parent_->rotation() + localRotation_;
+    worldScale_ = parent_->lossyScale().scaled(localScale_);
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldKept_ = true;
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+  if (p == localPosition_) return;
+  localPosition_ = p;
+  moved();
+}
+
+void Transform::setLocalRotation(float degrees) {
+  if (degrees == localRotation_) return;
+  localRotation_ = degrees;
+  moved();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+  if (s == localScale_) return;
+  localScale_ = s;
+  moved();
+}
+
 Vec3 Transform::position() const {
-  return parent_ != nullptr ? parent_->transformPoint(localPosition_) : localPosition_;
+  if (!worldKept_) refreshWorld();
+  return worldPosition_;
 }
 
 void Transform::setPosition(Vec3 world) {
-  localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
+  setLocalPosition(parent_ != nullptr ? parent_->inverseTransformPoint(world) : world);
 }
 
-float Transform::rotation() const { return parent_ != nullptr ? parent_->rotation() + localRotation_ : localRotation_; }
+float Transform::rotation() const {
+  if (!worldKept_) refreshWorld();
+  return worldRotation_;
+}
 
 void Transform::setRotation(float worldDegrees) {
-  localRotation_ = parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees;
+  setLocalRotation(parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vec3 Transform::lossyScale() const {
-  return parent_ != nullptr ? parent_->lossyScale().scaled(localScale_) : localScale_;
+  if (!worldKept_) refreshWorld();
+  return worldScale_;
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {
@@ -69,6 +119,10 @@ void Transform::detachFromParent() {
   if (parent_ == nullptr) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
+  // A kept world value (and its descendants') was relative to the old parent.
+  worldKept_ = true;
+  moved();
+  owner_->hierarchyChanged();
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
@@ -84,6 +138,9 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent != nullptr) {
     parent_ = parent;
     parent->children_.push_back(this);
+    worldKept_ = true;
+    moved();
+    owner_->hierarchyChanged();
     Scene& target = parent->gameObject().scene();
     if (&target != &owner_->scene()) target.adopt(*owner_);
   }
@@ -91,8 +148,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     setPosition(worldPosition);
     setRotation(worldRotation);
     Vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : Vec3{1, 1, 1};
-    localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
-                   safeDivide(worldScale.z, parentScale.z)};
+    setLocalScale({safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                   safeDivide(worldScale.z, parentScale.z)});
   }
 }
 
@@ -108,6 +165,7 @@ void Transform::setSiblingIndex(int index) {
   std::erase(siblings, this);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  VisibleChanges::mark();  // the order UI siblings draw in
 }
 
 void Transform::setAsLastSibling() {

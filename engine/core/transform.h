@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/vec.h"
@@ -9,7 +10,8 @@ namespace engine {
 class GameObject;
 
 // Place of an object: local position, rotation (degrees about z) and scale relative to the
-// parent. World values are derived through the parent chain. Positions are world units.
+// parent. World values are derived through the parent chain and kept until this transform or
+// one above it changes. Positions are world units.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -19,15 +21,15 @@ class Transform {
   Vec3 position() const;  // world
   void setPosition(Vec3 world);
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p);
 
   float rotation() const;  // world, degrees
   void setRotation(float worldDegrees);
   float localRotation() const { return localRotation_; }
-  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  void setLocalRotation(float degrees);
 
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s);
   Vec3 lossyScale() const;  // product of the scales up the chain
 
   Transform* parent() const { return parent_; }
@@ -52,11 +54,20 @@ class Transform {
 
   GameObject& gameObject() const { return *owner_; }
 
+  // Changes whenever the world values of this transform may have changed, so a cache of
+  // anything derived from them (a renderer's bounds) knows when to look again.
+  std::uint64_t version() const { return version_; }
+
  private:
   friend class GameObject;
   friend class Scene;
   friend class Engine;
   void detachFromParent();
+  void moved();
+  // Drops the kept world values here and below. A dropped transform has all its descendants
+  // dropped too (world values are only ever worked out parent first), so the walk stops there.
+  void dropWorld();
+  void refreshWorld() const;
 
   GameObject* owner_;
   Vec3 localPosition_{};
@@ -64,6 +75,11 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable bool worldKept_ = false;
+  mutable Vec3 worldPosition_{};
+  mutable float worldRotation_ = 0;
+  mutable Vec3 worldScale_{1, 1, 1};
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

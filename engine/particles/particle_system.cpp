@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/visible_changes.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/graphics.h"
 #include "engine/render/pixels.h"
@@ -100,7 +101,10 @@ void ParticleSystem::stop() {
   emitting_ = false;
   burstPending_ = false;
 }
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+  if (!particles_.empty()) VisibleChanges::mark();
+  particles_.clear();
+}
 void ParticleSystem::emit(int count) { spawn(count); }
 
 void ParticleSystem::stopLoopingAndDestroy() {
@@ -129,12 +133,14 @@ void ParticleSystem::spawn(int count) {
     p.spin = random(settings.spinMin, settings.spinMax);
     particles_.push_back(p);
   }
+  if (count > 0) VisibleChanges::mark();
 }
 
 void ParticleSystem::update() { simulate(engine().time().deltaTime()); }
 
 void ParticleSystem::simulate(float dt) {
   if (dt <= 0) return;
+  if (!particles_.empty()) VisibleChanges::mark();
   const float scale = std::fabs(transform().lossyScale().x);
   const float keep = settings.drag > 0 ? std::pow(std::max(0.0f, 1 - settings.drag), dt) : 1.0f;
   for (Particle& p : particles_) {
@@ -193,8 +199,11 @@ void ParticleSystem::draw(DrawContext& context) {
   const Picture* own = sprite_ ? sprite_.picture() : nullptr;
   auto pictureFor = [&](int step) -> const Picture* { return own != nullptr ? own : softDot(step).get(); };
 
-  std::vector<SDL_Vertex> v;
-  std::vector<int> idx;
+  // Kept from frame to frame: drawing allocates nothing once they have grown.
+  static std::vector<SDL_Vertex> v;
+  static std::vector<int> idx;
+  v.clear();
+  idx.clear();
   SDL_Texture* batchTexture = nullptr;
   auto flush = [&] {
     if (!v.empty()) SDL_RenderGeometry(context.sdl, batchTexture, v.data(), int(v.size()), idx.data(), int(idx.size()));

@@ -42,6 +42,7 @@ class ParticleSystem : public Renderer {
   void simulate(float dt);
 
  private:
+  bool boundsKept() const override { return false; }
   struct Particle {
     Vec2 position, velocity;
     float age = 0, lifetime = 1, rotation = 0, spin = 0;

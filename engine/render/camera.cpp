@@ -59,6 +59,8 @@ void Camera::awake() { liveCameras().push_back(this); }
 
 Camera::~Camera() { std::erase(liveCameras(), this); }
 
+const std::vector<Camera*>& Camera::all() { return liveCameras(); }
+
 Camera* Camera::main() {
   Engine* e = Engine::currentOrNull();
   if (e == nullptr) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/vec.h"
@@ -58,6 +59,8 @@ class Camera : public Behaviour {
   // The camera of the object tagged "MainCamera", else the first camera, of those active in
   // the running or the persistent scene; null if none. Cheap enough to ask every frame.
   static Camera* main();
+  // Every camera alive, of any scene, in the order made.
+  static const std::vector<Camera*>& all();
 
   void awake() override;
   ~Camera() override;

@@ -27,8 +27,12 @@ std::unique_ptr<Graphics> Graphics::create(const WindowOptions& options, std::st
     return std::unique_ptr<Graphics>(new Graphics(false, nullptr, target.release(), renderer, options));
   }
 
-  // With the software renderer (tests, CI, machines without a GPU) the window's own surface is
-  // the target; backing it by a GL texture would only load the GL stack for nothing.
+  // SDL's software renderer unless the player asks for another (SDL_RENDER_DRIVER): the game
+  // draws only frames that changed, mostly as plain copies our compositor does, and a GL stack
+  // costs some 80 MB and most of a core for that with no gain.
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // With the software renderer the window's own surface is the target; backing it by a GL
+  // texture would only load the GL stack for nothing.
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (driver != nullptr && SDL_strcasecmp(driver, "software") == 0)
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "engine/core/game_object.h"
+#include "engine/core/visible_changes.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -26,6 +27,14 @@ std::unique_ptr<RenderSystem> RenderSystem::create(Engine& engine, const WindowO
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Graphics> graphics)
     : engine_(engine), graphics_(std::move(graphics)) {
   input_.setScreenSize(graphics_->screenWidth(), graphics_->screenHeight());
+  followDisplayRate();
+}
+
+void RenderSystem::followDisplayRate() {
+  SDL_DisplayMode mode{};
+  if (graphics_->window() != nullptr && SDL_GetWindowDisplayMode(graphics_->window(), &mode) == 0 &&
+      mode.refresh_rate > 0)
+    engine_.setFrameRate(mode.refresh_rate);
 }
 
 RenderSystem* RenderSystem::current() {
@@ -53,6 +62,8 @@ void RenderSystem::beginFrame() {
         }
       }
       input_.handleEvent(event, graphics_->mapping());
+      // Input, a window shown again or resized: the next frame is drawn.
+      VisibleChanges::mark();
     }
   }
   input_.setScreenSize(graphics_->screenWidth(), graphics_->screenHeight());
@@ -64,7 +75,10 @@ void RenderSystem::handleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED: graphics_->refreshLayout(); break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      graphics_->refreshLayout();
+      followDisplayRate();
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
     case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
@@ -86,12 +100,42 @@ void RenderSystem::updatePause() {
 }
 
 void RenderSystem::render() {
-  std::vector<Bounds> views;
-  for (Camera* c : engine_.scenes().behavioursOfType<Camera>()) views.push_back(c->viewBounds());
-  visibility_.update(engine_.scenes().behavioursOfType<Renderer>(), views);
+  const SceneManager& scenes = engine_.scenes();
+  views_.clear();
+  for (Camera* c : Camera::all()) {
+    const GameObject& o = c->gameObject();
+    if ((&o.scene() != &scenes.active() && &o.scene() != &scenes.persistent()) || o.isDestroyed() || !c->enabled() ||
+        !o.activeInHierarchy())
+      continue;
+    views_.push_back(c->viewBounds());
+  }
+  visibility_.update(views_, scenes);
   if (graphics_->headless() && !drawEveryFrame_) return;
-  drawFrame();
+  // Nothing moved, nothing new on screen: the last frame still stands.
+  const std::uint64_t ui = ui_.prepare(scenes);
+  if (!redrawNext_ && VisibleChanges::count() == drawnChanges_ && ui == drawnUi_ && frameLooks() == drawnLooks_) return;
+  drawPrepared();
+  drawnUi_ = ui;
   if (!graphics_->headless()) graphics_->present();
+  ++presented_;
+}
+
+std::uint64_t RenderSystem::frameLooks() const {
+  LooksHash hash;
+  const PixelRect& v = graphics_->view();
+  hash.add(v);
+  hash.add(graphics_->mapping().drawableW);
+  hash.add(graphics_->mapping().drawableH);
+  if (Camera* camera = Camera::main()) {
+    const WorldView w = camera->worldView();
+    hash.add(camera);
+    hash.add(w.center);
+    hash.add(w.pixelsPerUnit);
+    hash.add(w.screenW);
+    hash.add(w.screenH);
+    hash.add(camera->backgroundColor());
+  }
+  return hash.value();
 }
 
 void RenderSystem::drawWorld() {
@@ -103,29 +147,29 @@ void RenderSystem::drawWorld() {
   SDL_Renderer* r = graphics_->renderer();
   DrawContext context{*graphics_, r, camera->worldView()};
   const Bounds view = context.view.visible();
-  struct Item {
-    Renderer* renderer;
-    float z;
-  };
-  std::vector<Item> items;
-  for (Renderer* renderer : engine_.scenes().behavioursOfType<Renderer>()) {
-    auto b = renderer->bounds();
+  const SceneManager& scenes = engine_.scenes();
+  items_.clear();
+  for (Renderer* renderer : Renderer::all()) {
+    if (!takesPart(*renderer, scenes)) continue;
+    const auto& b = renderer->worldBounds();
     if (!b || !b->overlaps(view)) continue;
-    items.push_back({renderer, renderer->transform().position().z});
+    items_.push_back({renderer, renderer->transform().position().z});
   }
-  // Farther (larger z, the camera looks along +z) first within one layer and order.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  // Farther (larger z, the camera looks along +z) first within one layer and order; ties in the
+  // order the scenes list their objects.
+  std::sort(items_.begin(), items_.end(), [&](const DrawItem& a, const DrawItem& b) {
     if (a.renderer->sortingLayer() != b.renderer->sortingLayer())
       return a.renderer->sortingLayer() < b.renderer->sortingLayer();
     if (a.renderer->sortingOrder() != b.renderer->sortingOrder())
       return a.renderer->sortingOrder() < b.renderer->sortingOrder();
-    return a.z > b.z;
+    if (a.z != b.z) return a.z > b.z;
+    return listedBefore(*a.renderer, *b.renderer, scenes);
   });
   // Clearing under an opaque picture that fills the view (the background) is wasted work.
-  const bool covered = !items.empty() && items.front().renderer->coversView(context);
+  const bool covered = !items_.empty() && items_.front().renderer->coversView(context);
   graphics_->beginDraw(camera->backgroundColor(), covered);
   SoftwareTarget* software = graphics_->software();
-  for (const Item& item : items) {
+  for (const DrawItem& item : items_) {
     if (software != nullptr && !item.renderer->drawsTexturesOnly()) software->barrier();
     try {
       item.renderer->draw(context);
@@ -136,11 +180,21 @@ void RenderSystem::drawWorld() {
 }
 
 void RenderSystem::drawFrame() {
+  ui_.prepare(engine_.scenes());
+  drawPrepared();
+}
+
+void RenderSystem::drawPrepared() {
+  // Whatever changes while drawing (or after) is drawn next time.
+  drawnChanges_ = VisibleChanges::count();
+  drawnLooks_ = frameLooks();
   graphics_->textures().newFrame();
   drawWorld();
   if (SoftwareTarget* software = graphics_->software()) software->barrier();
   UiDrawContext ui{*graphics_, graphics_->renderer(), graphics_->screenHeight()};
-  ui_.draw(ui, engine_.scenes());
+  ui_.draw(ui);
+  // A picture shown at a borrowed size gets its own at the next frame.
+  redrawNext_ = graphics_->textures().providedStandIns();
 }
 
 bool RenderSystem::screenshot(const std::filesystem::path& file, std::string& error) {

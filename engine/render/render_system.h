@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -37,20 +38,36 @@ class RenderSystem : public System {
   bool screenshot(const std::filesystem::path& file, std::string& error);
   // Draws the world and the UI into the renderer's back buffer without presenting.
   void drawFrame();
-  // Headless frames are drawn only for screenshots unless this is on (benchmarks).
+  // Headless frames are drawn only for screenshots unless this is on (benchmarks); then, as in
+  // a window, only frames in which something changed are drawn.
   void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+  // Frames drawn (and, with a window, presented) by render() so far.
+  std::uint64_t framesDrawn() const { return presented_; }
 
  private:
   RenderSystem(Engine& engine, std::unique_ptr<Graphics> graphics);
   void handleWindowEvent(const SDL_Event& event);
   void drawWorld();
+  void drawPrepared();
   void updatePause();
+  void followDisplayRate();
+  // A hash of what decides the frame besides the scenes: the view, the main camera.
+  std::uint64_t frameLooks() const;
 
   Engine& engine_;
   std::unique_ptr<Graphics> graphics_;
   Input input_;
   UiSystem ui_;
   VisibilityTracker visibility_;
+  struct DrawItem {
+    Renderer* renderer;
+    float z;
+  };
+  // Kept from frame to frame so a frame allocates nothing once they have grown.
+  std::vector<Bounds> views_;
+  std::vector<DrawItem> items_;
+  std::uint64_t drawnChanges_ = ~std::uint64_t(0), drawnUi_ = 0, drawnLooks_ = 0, presented_ = 0;
+  bool redrawNext_ = false;
   bool drawEveryFrame_ = false;
   bool focused_ = true, minimized_ = false, paused_ = false;
 };

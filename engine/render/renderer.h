@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/render/draw_context.h"
@@ -11,10 +13,17 @@ namespace engine {
 // order in layer, then farther z first; ties keep creation order.
 class Renderer : public Behaviour {
  public:
+  Renderer();
+  ~Renderer() override;
+
+  // Every renderer alive, of any scene and in no particular order: drawing and visibility go
+  // through this instead of searching the scenes' objects.
+  static const std::vector<Renderer*>& all();
+
   int sortingLayer() const { return sortingLayer_; }
-  void setSortingLayer(int layer) { sortingLayer_ = layer; }
+  void setSortingLayer(int layer);
   int sortingOrder() const { return sortingOrder_; }
-  void setSortingOrder(int order) { sortingOrder_ = order; }
+  void setSortingOrder(int order);
 
   // Seen by a camera at the last frame: onBecameVisible / onBecameInvisible go to the behaviours
   // of this object when it changes.
@@ -22,6 +31,8 @@ class Renderer : public Behaviour {
 
   // World rectangle this renderer covers now; none when it has nothing to show.
   virtual std::optional<Bounds> bounds() const = 0;
+  // bounds(), worked out again only after the transform or the looks changed.
+  const std::optional<Bounds>& worldBounds() const;
   virtual void draw(DrawContext& context) = 0;
   // Whether drawing now would paint every pixel of the view opaquely (so the clear before it
   // can be skipped). No side effects; false when unsure.
@@ -30,11 +41,22 @@ class Renderer : public Behaviour {
   // it; anything else ends the frame's repeatable start before it draws.
   virtual bool drawsTexturesOnly() const { return false; }
 
+ protected:
+  // Something that changes what is drawn or where: the frame is drawn again, bounds looked at.
+  void looksChanged();
+  // Whether bounds() follows from the transform and the looks alone (particles move by themselves).
+  virtual bool boundsKept() const { return true; }
+
  private:
   friend class VisibilityTracker;
   int sortingLayer_ = 0;
   int sortingOrder_ = 0;
   bool visible_ = false;
+  std::size_t index_ = 0;  // in all()
+  std::uint64_t looks_ = 0;
+  mutable std::optional<Bounds> bounds_;
+  mutable std::uint64_t boundsLooks_ = ~std::uint64_t(0);
+  mutable std::uint64_t boundsTransform_ = ~std::uint64_t(0);
 };
 
 }  // namespace engine

@@ -13,19 +13,39 @@ class SpriteRenderer : public Renderer {
   explicit SpriteRenderer(Sprite sprite) : sprite_(std::move(sprite)) {}
 
   const Sprite& sprite() const { return sprite_; }
-  void setSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+  void setSprite(Sprite sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    looksChanged();
+  }
   // Tint and alpha multiply the picture's own colours.
   Color color() const { return color_; }
-  void setColor(Color c) { color_ = c; }
-  void setAlpha(float a) { color_.a = a; }
+  void setColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    looksChanged();
+  }
+  void setAlpha(float a) { setColor({color_.r, color_.g, color_.b, a}); }
   bool flipX() const { return flipX_; }
   bool flipY() const { return flipY_; }
-  void setFlipX(bool f) { flipX_ = f; }
-  void setFlipY(bool f) { flipY_ = f; }
+  void setFlipX(bool f) {
+    if (f == flipX_) return;
+    flipX_ = f;
+    looksChanged();
+  }
+  void setFlipY(bool f) {
+    if (f == flipY_) return;
+    flipY_ = f;
+    looksChanged();
+  }
   // The point of the picture that sits on the object's position, as fractions from its bottom
   // left; (0.5, 0.5) is the centre.
   Vec2 pivot() const { return pivot_; }
-  void setPivot(Vec2 p) { pivot_ = p; }
+  void setPivot(Vec2 p) {
+    if (p == pivot_) return;
+    pivot_ = p;
+    looksChanged();
+  }
 
   std::optional<Bounds> bounds() const override;
   bool drawsTexturesOnly() const override { return true; }

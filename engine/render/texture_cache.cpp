@@ -42,6 +42,7 @@ SDL_Texture* TextureCache::get(const Picture& picture, int w, int h) {
     return make(picture, exact);
   }
   asked_[exact] = frame_;
+  standIns_ = true;
   if (SDL_Texture* near = borrow(picture, w)) return near;
   // Both sides follow the width's bucket so the aspect is kept.
   const int bw = bucket(w);
@@ -127,6 +128,7 @@ SDL_Texture* TextureCache::store(Key key, SurfacePtr pixels) {
 
 void TextureCache::newFrame() {
   ++frame_;
+  standIns_ = false;
   std::erase_if(asked_, [&](const auto& a) { return a.second + 1 < frame_; });
 }
 

@@ -39,6 +39,9 @@ class TextureCache {
   SDL_Texture* peek(const Picture& picture, int w, int h) const;
   // Marks the start of a frame's drawing.
   void newFrame();
+  // Whether this frame's drawing used a stand-in (a texture of another size, while the exact
+  // one waits for a second frame at that size): the frame should be drawn again.
+  bool providedStandIns() const { return standIns_; }
   void clear();
   std::size_t size() const { return entries_.size(); }
   std::size_t bytes() const { return bytes_; }
@@ -84,6 +87,7 @@ class TextureCache {
   // Exact sizes asked for but not made yet: the frame they were last asked in.
   std::unordered_map<Key, std::uint64_t, KeyHash> asked_;
   std::uint64_t frame_ = 0;
+  bool standIns_ = false;
 };
 
 }  // namespace engine

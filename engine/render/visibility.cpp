@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <string>
-#include <unordered_set>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -29,30 +29,45 @@ void notify(Renderer& renderer, bool visible) {
 
 }  // namespace
 
-void VisibilityTracker::update(const std::vector<Renderer*>& renderers, const std::vector<Bounds>& views) {
-  std::vector<Renderer*> changed;
-  std::vector<Ref<Renderer>> now;
-  for (Renderer* r : renderers) {
+bool inScenes(const Renderer& renderer, const SceneManager& scenes) {
+  const Scene* scene = &renderer.gameObject().scene();
+  return scene == &scenes.active() || scene == &scenes.persistent();
+}
+
+bool takesPart(const Renderer& renderer, const SceneManager& scenes) {
+  const GameObject& o = renderer.gameObject();
+  return inScenes(renderer, scenes) && !o.isDestroyed() && renderer.enabled() && o.activeInHierarchy();
+}
+
+bool listedBefore(const Behaviour& a, const Behaviour& b, const SceneManager& scenes) {
+  const GameObject& oa = a.gameObject();
+  const GameObject& ob = b.gameObject();
+  const bool aRunning = &oa.scene() == &scenes.active(), bRunning = &ob.scene() == &scenes.active();
+  if (aRunning != bRunning) return aRunning;
+  if (oa.sceneOrder() != ob.sceneOrder()) return oa.sceneOrder() < ob.sceneOrder();
+  return a.serial() < b.serial();
+}
+
+void VisibilityTracker::update(const std::vector<Bounds>& views, const SceneManager& scenes) {
+  changed_.clear();
+  for (Renderer* r : Renderer::all()) {
+    // Another engine's, or a scene still being built: neither seen nor told.
+    if (!inScenes(*r, scenes)) continue;
     bool seen = false;
-    if (auto b = r->bounds())
-      seen = std::any_of(views.begin(), views.end(), [&](const Bounds& v) { return v.overlaps(*b); });
-    if (seen) now.emplace_back(r);
-    if (seen != r->visible_) {
-      r->visible_ = seen;
-      changed.push_back(r);
+    if (takesPart(*r, scenes)) {
+      if (const auto& b = r->worldBounds())
+        seen = std::any_of(views.begin(), views.end(), [&](const Bounds& v) { return v.overlaps(*b); });
     }
+    if (seen == r->visible_) continue;
+    r->visible_ = seen;
+    changed_.push_back(r);
   }
-  // Those no longer in the list were switched off or their object deactivated.
-  const std::unordered_set<Renderer*> listed(renderers.begin(), renderers.end());
-  for (const Ref<Renderer>& was : visible_) {
-    Renderer* r = was.get();
-    if (r == nullptr || !r->visible_) continue;
-    if (listed.count(r) != 0) continue;
-    r->visible_ = false;
-    changed.push_back(r);
-  }
-  visible_ = std::move(now);
-  for (Renderer* r : changed) notify(*r, r->visible_);
+  if (changed_.empty()) return;
+  // In creation order, as the behaviours would hear any other hook.
+  std::sort(changed_.begin(), changed_.end(),
+            [&](const Renderer* a, const Renderer* b) { return listedBefore(*a, *b, scenes); });
+  // A listener may switch others on or off; those are told next frame.
+  for (Renderer* r : changed_) notify(*r, r->visible_);
 }
 
 }  // namespace engine

@@ -6,6 +6,20 @@
 #include "engine/render/screen.h"
 
 namespace engine {
+namespace {
+
+std::vector<Canvas*>& liveCanvases() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+}  // namespace
+
+Canvas::Canvas() { liveCanvases().push_back(this); }
+
+Canvas::~Canvas() { std::erase(liveCanvases(), this); }
+
+const std::vector<Canvas*>& Canvas::all() { return liveCanvases(); }
 
 float Canvas::scaleFactor() const {
   const Vec2 screen = screenSize();

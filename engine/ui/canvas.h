@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/ui/affine.h"
 
@@ -11,6 +13,12 @@ namespace engine {
 // to its edges through their RectTransforms. Higher sortingOrder draws later and is hit first.
 class Canvas : public Behaviour {
  public:
+  Canvas();
+  ~Canvas() override;
+  // Every canvas alive, of any scene, in the order made: laying out the UI need not search the
+  // scenes' objects.
+  static const std::vector<Canvas*>& all();
+
   Vec2 referenceResolution{480, 800};
   float matchWidthOrHeight = 0;
   int sortingOrder = 0;

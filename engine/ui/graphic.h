@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/vec.h"
 #include "engine/ui/affine.h"
+#include "engine/ui/looks_hash.h"
 
 namespace engine {
 
@@ -28,6 +29,11 @@ class Graphic : public Behaviour {
   bool raycastTarget = true;
 
   virtual void drawUi(UiDrawContext& context, const UiNode& node) = 0;
+  // Adds everything drawUi reads besides the node's placement.
+  virtual void hashLooks(LooksHash& hash) const {
+    hash.add(color);
+    hash.add(stateTint_);
+  }
 
   // Set by a button or slider to show its pressed or disabled look.
   void setStateTint(Color tint) { stateTint_ = tint; }

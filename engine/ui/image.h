@@ -25,6 +25,17 @@ class Image : public Graphic {
   explicit Image(Sprite s) : sprite(std::move(s)) {}
 
   void drawUi(UiDrawContext& context, const UiNode& node) override;
+  void hashLooks(LooksHash& hash) const override {
+    Graphic::hashLooks(hash);
+    hash.add(sprite.picture());
+    hash.add(overrideSprite.picture());
+    hash.add(type);
+    hash.add(fillMethod);
+    hash.add(fillOrigin);
+    hash.add(fillAmount);
+    hash.add(fillClockwise);
+    hash.add(preserveAspect);
+  }
 };
 
 }  // namespace engine

@@ -23,6 +23,15 @@ class Label : public Graphic {
   explicit Label(std::string t) : Label() { text = std::move(t); }
 
   void drawUi(UiDrawContext& context, const UiNode& node) override;
+  void hashLooks(LooksHash& hash) const override {
+    Graphic::hashLooks(hash);
+    hash.add(text);
+    hash.add(fontSize);
+    hash.add(horizontal);
+    hash.add(vertical);
+    hash.add(outline);
+    hash.add(outlineColor);
+  }
 };
 
 }  // namespace engine

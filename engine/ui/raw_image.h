@@ -15,6 +15,11 @@ class RawImage : public Graphic {
   UiRect uvRect{0, 0, 1, 1};
 
   void drawUi(UiDrawContext& context, const UiNode& node) override;
+  void hashLooks(LooksHash& hash) const override {
+    Graphic::hashLooks(hash);
+    hash.add(texture.get());
+    hash.add(uvRect);
+  }
 };
 
 }  // namespace engine

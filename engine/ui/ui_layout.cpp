@@ -85,18 +85,38 @@ std::optional<UiPlacement> placeOnScreen(const GameObject& element) {
 }
 
 std::vector<UiNode> layoutCanvases(const SceneManager& scenes) {
-  std::vector<Canvas*> canvases = scenes.behavioursOfType<Canvas>();
-  // A canvas inside another canvas is laid out as part of the outer one.
-  std::erase_if(canvases, [](Canvas* c) {
-    for (Transform* t = c->transform().parent(); t != nullptr; t = t->parent())
-      if (ownCanvas(t->gameObject()) != nullptr) return true;
-    return false;
-  });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<UiNode> nodes;
-  for (Canvas* c : canvases) collect(c->gameObject(), UiPlacement{c->toScreen(), c->rect()}, std::nullopt, c, nodes);
+  layoutCanvases(scenes, nodes);
   return nodes;
+}
+
+void layoutCanvases(const SceneManager& scenes, std::vector<UiNode>& out) {
+  out.clear();
+  static std::vector<Canvas*> canvases;
+  canvases.clear();
+  const Scene& running = scenes.active();
+  const Scene& persistent = scenes.persistent();
+  for (Canvas* c : Canvas::all()) {
+    const GameObject& o = c->gameObject();
+    if ((&o.scene() != &running && &o.scene() != &persistent) || o.isDestroyed() || !c->enabled() ||
+        !o.activeInHierarchy())
+      continue;
+    // A canvas inside another canvas is laid out as part of the outer one.
+    bool nested = false;
+    for (Transform* t = c->transform().parent(); t != nullptr && !nested; t = t->parent())
+      nested = ownCanvas(t->gameObject()) != nullptr;
+    if (!nested) canvases.push_back(c);
+  }
+  // By sorting order; ties as the scenes list them: the running scene first, then creation order.
+  std::sort(canvases.begin(), canvases.end(), [&](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    const bool aRunning = &a->gameObject().scene() == &running, bRunning = &b->gameObject().scene() == &running;
+    if (aRunning != bRunning) return aRunning;
+    if (a->gameObject().sceneOrder() != b->gameObject().sceneOrder())
+      return a->gameObject().sceneOrder() < b->gameObject().sceneOrder();
+    return a->serial() < b->serial();
+  });
+  for (Canvas* c : canvases) collect(c->gameObject(), UiPlacement{c->toScreen(), c->rect()}, std::nullopt, c, out);
 }
 
 }  // namespace engine

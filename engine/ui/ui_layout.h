@@ -37,5 +37,7 @@ struct UiNode {
 // Every active element of every active canvas: canvases by sorting order, each tree parents
 // before children, siblings in order.
 std::vector<UiNode> layoutCanvases(const SceneManager& scenes);
+// The same into `out`, whose storage is reused from frame to frame.
+void layoutCanvases(const SceneManager& scenes, std::vector<UiNode>& out);
 
 }  // namespace engine

@@ -62,7 +62,8 @@ void UiSystem::processInput(Input& input, const SceneManager& scenes) {
     if (t.phase != TouchPhase::Stationary) anyNews = true;
   if (!anyNews && presses_.empty()) return;
 
-  const auto nodes = layoutCanvases(scenes);
+  layoutCanvases(scenes, inputNodes_);
+  const auto& nodes = inputNodes_;
   for (const Touch& t : touches) {
     if (input.isKeyboardTouch(t.fingerId)) continue;
     auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.fingerId == t.fingerId; });
@@ -152,8 +153,27 @@ void UiSystem::end(Press& p, const Touch& t, const std::vector<UiNode>& nodes) {
   p.drag = nullptr;
 }
 
-void UiSystem::draw(UiDrawContext& context, const SceneManager& scenes) {
-  const auto nodes = layoutCanvases(scenes);
+std::uint64_t UiSystem::prepare(const SceneManager& scenes) {
+  layoutCanvases(scenes, nodes_);
+  LooksHash hash;
+  for (const UiNode& node : nodes_) {
+    hash.add(node.object);
+    hash.add(node.toScreen);
+    hash.add(node.rect);
+    hash.add(node.clip.has_value());
+    if (node.clip) hash.add(*node.clip);
+    for (const auto& b : node.object->behaviours()) {
+      const auto* g = dynamic_cast<const Graphic*>(b.get());
+      if (g == nullptr || !g->enabled()) continue;
+      hash.add(g);
+      g->hashLooks(hash);
+    }
+  }
+  return hash.value();
+}
+
+void UiSystem::draw(UiDrawContext& context) {
+  const auto& nodes = nodes_;
   std::optional<UiRect> currentClip;
   bool clipSet = false;
   for (const UiNode& node : nodes) {
@@ -173,8 +193,9 @@ void UiSystem::draw(UiDrawContext& context, const SceneManager& scenes) {
         SDL_RenderSetClipRect(context.sdl, &full);
       }
     }
-    for (Graphic* g : node.object->getBehaviours<Graphic>()) {
-      if (!g->enabled()) continue;
+    for (const auto& b : node.object->behaviours()) {
+      auto* g = dynamic_cast<Graphic*>(b.get());
+      if (g == nullptr || !g->enabled()) continue;
       guarded("draw", *node.object, [&] { g->drawUi(context, node); });
     }
   }

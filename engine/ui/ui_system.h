@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -20,7 +21,15 @@ class SceneManager;
 class UiSystem {
  public:
   void processInput(Input& input, const SceneManager& scenes);
-  void draw(UiDrawContext& context, const SceneManager& scenes);
+  // Lays the canvases out for this frame's drawing; returns a hash of everything the UI would
+  // show, so an unchanged UI need not be drawn again.
+  std::uint64_t prepare(const SceneManager& scenes);
+  // Draws what prepare() laid out.
+  void draw(UiDrawContext& context);
+  void draw(UiDrawContext& context, const SceneManager& scenes) {
+    prepare(scenes);
+    draw(context);
+  }
 
   // The topmost element that catches pointers at this screen point, or null.
   GameObject* hitTest(Vec2 screen, const SceneManager& scenes) const;
@@ -39,6 +48,8 @@ class UiSystem {
   void move(Press& p, const Touch& t, const std::vector<UiNode>& nodes);
   void end(Press& p, const Touch& t, const std::vector<UiNode>& nodes);
   std::vector<Press> presses_;
+  // Kept from frame to frame so laying out allocates nothing once grown.
+  std::vector<UiNode> nodes_, inputNodes_;
 };
 
 // The topmost node that catches pointers at the point; null if none.

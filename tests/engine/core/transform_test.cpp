@@ -83,5 +83,63 @@ TEST(Transform, SiblingOrderCanBeChanged) {
   EXPECT_EQ(a.siblingIndex(), 2);
 }
 
+// World values are kept between reads; every change above must still reach them.
+TEST(Transform, KeptWorldValuesFollowEveryAncestorChange) {
+  Engine engine;
+  Scene& scene = engine.scenes().active();
+  Transform& top = scene.createObject("top").transform();
+  Transform& mid = scene.createObject("mid", &top).transform();
+  Transform& leaf = scene.createObject("leaf", &mid).transform();
+  leaf.setLocalPosition({10, 0, 0});
+  expectNear(leaf.position(), {10, 0});
+  const auto seen = leaf.version();
+  top.setLocalPosition({0, 100, 0});
+  EXPECT_NE(leaf.version(), seen);
+  expectNear(leaf.position(), {10, 100});
+  mid.setLocalRotation(90);
+  expectNear(leaf.position(), {0, 110});
+  EXPECT_NEAR(leaf.rotation(), 90, 1e-4);
+  top.setLocalScale({2, 2, 1});
+  expectNear(leaf.position(), {0, 120});
+  EXPECT_NEAR(leaf.lossyScale().x, 2, 1e-6);
+  // Moved under another parent, then back out.
+  Transform& other = scene.createObject("other").transform();
+  other.setLocalPosition({-50, 0, 0});
+  leaf.setParent(&other, false);
+  expectNear(leaf.position(), {-40, 0});
+  other.setLocalPosition({-60, 0, 0});
+  expectNear(leaf.position(), {-50, 0});
+  leaf.setParent(nullptr, false);
+  expectNear(leaf.position(), {10, 0});
+  // The same value again is no change.
+  const auto still = leaf.version();
+  leaf.setLocalPosition({10, 0, 0});
+  EXPECT_EQ(leaf.version(), still);
+}
+
+TEST(Transform, ActiveInHierarchyFollowsAncestorsAndParents) {
+  Engine engine;
+  Scene& scene = engine.scenes().active();
+  GameObject& top = scene.createObject("top");
+  GameObject& mid = scene.createObject("mid", &top.transform());
+  GameObject& leaf = scene.createObject("leaf", &mid.transform());
+  GameObject& off = scene.createObject("off");
+  off.setActive(false);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  top.setActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  top.setActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  leaf.transform().setParent(&off.transform());
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  off.setActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  mid.setActive(false);
+  leaf.transform().setParent(&mid.transform());
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  leaf.transform().setParent(nullptr);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace engine
