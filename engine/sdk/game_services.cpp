@@ -83,10 +83,11 @@ void GameServices::authenticate(Done done) {
     answer(std::move(done), true);
     return;
   }
-  if (pendingSignIn_) {
+  if (asking_) {
     answer(std::move(done), false);  // one question at a time
     return;
   }
+  asking_ = true;
   pendingSignIn_ = std::move(done);
   GameObject& screen = openScreen("SignInCard", "Sign in", "gs_sign_in");
   Scene& scene = system_.engine().scenes().persistent();
@@ -99,18 +100,19 @@ void GameServices::authenticate(Done done) {
 }
 
 void GameServices::acceptSignIn() {
-  if (!pendingSignIn_) return;
+  if (!asking_) return;
   if (store().getString(kAccountKey).empty()) store().setString(kAccountKey, "Player");
   finishSignIn(true);
 }
 
 void GameServices::declineSignIn() {
-  if (pendingSignIn_) finishSignIn(false);
+  if (asking_) finishSignIn(false);
 }
 
 void GameServices::finishSignIn(bool success) {
   Done done = std::move(pendingSignIn_);
   pendingSignIn_ = nullptr;
+  asking_ = false;
   closeScreen();
   authenticated_ = success;
   debug(success ? "signed in as " + accountName() : "sign-in declined");
@@ -196,7 +198,7 @@ GameObject& GameServices::openScreen(const std::string& name, const std::string&
   overlay::label(heading, title, 42);
   GameObject& close = overlay::element(scene, "ButtonClose", &panel.transform(), {1, 1}, {-14, -14}, {88, 88});
   overlay::button(close, "ad_close", [this] {
-    if (pendingSignIn_) declineSignIn();
+    if (asking_) declineSignIn();
     else closeScreen();
   });
   screen_ = holder.ref();

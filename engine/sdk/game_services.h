@@ -66,7 +66,7 @@ class GameServices {
   // The sign-in card's two buttons.
   void acceptSignIn();
   void declineSignIn();
-  bool askingToSignIn() const { return static_cast<bool>(pendingSignIn_); }
+  bool askingToSignIn() const { return asking_; }
 
   // What the account holds.
   int achievementSteps(std::string_view id);
@@ -94,6 +94,7 @@ class GameServices {
   std::vector<LeaderboardInfo> leaderboards_;
   bool debugLog_ = false, initialized_ = false, active_ = false, authenticated_ = false;
   Done pendingSignIn_;
+  bool asking_ = false;
   Ref<GameObject> screen_;
   int calls_ = 0;
 };

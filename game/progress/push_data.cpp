@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/sdk/sdk_system.h"
-#include "game/board/commondata.h"
+#include "game/core/commondata.h"
 #include "game/progress/game_data_manager.h"
 #include "game/progress/gpgs_ids.h"
 
@@ -92,7 +92,7 @@ void PushData::unlockLevelStar(int level) {
 
 void PushData::PushLevelStarMessage() {
   if (!signedIn()) return;
-  unlockLevelStar(board::Commondata.level_number);
+  unlockLevelStar(core::Commondata.level_number);
 }
 
 void PushData::ShootRainbow() {
@@ -123,7 +123,7 @@ void PushData::RewardBubbles() {
 
 void PushData::Leaderboards() {
   if (!signedIn()) return;
-  const int level = board::Commondata.level_number;
+  const int level = core::Commondata.level_number;
   int stars = 0;
   for (int n = 1; n <= level; ++n) stars += data().getLevelStar(n);
   services().reportScore(level, googleLoaderBoardId[0],

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/board/singleton.h"
+#include "game/core/singleton.h"
 
 namespace engine {
 class GameServices;
@@ -14,7 +14,7 @@ namespace progress {
 // Reports progress to the game-services account as achievements and leaderboard scores. Every
 // report first asks whether the player is signed in and sends nothing otherwise; nothing is
 // queued, but signing in sends everything at once. Results only go to the log.
-class PushData : public board::Singleton<PushData> {
+class PushData : public core::Singleton<PushData> {
  public:
   static const std::array<std::string, 24> googleAchievementId;
   static const std::array<std::string, 2> googleLoaderBoardId;

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/sdk/sdk_system.h"
-#include "game/board/commondata.h"
+#include "game/core/commondata.h"
 
 namespace services {
 
@@ -13,8 +13,8 @@ AnalyticsManager::AnalyticsManager() {
 }
 
 void AnalyticsManager::start() {
-  if (!board::Commondata.FirstLoad) return;
-  board::Commondata.FirstLoad = false;
+  if (!core::Commondata.FirstLoad) return;
+  core::Commondata.FirstLoad = false;
   engine::Analytics& analytics = engine::SdkSystem::of(engine()).analytics();
   analytics.setLogLevel(engine::Analytics::LogLevel::Verbose);
   analytics.start(_iosApiKey, _androidApiKey);

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "game/board/commondata.h"
+#include "game/core/commondata.h"
 #include "game/services/mobile_ads_manager.h"
 
 namespace services {
 
 bool showFullScreenAdThen(const void* owner, const std::string& name, std::function<void()> then, bool allowed) {
   MobileAdsManager* ads = MobileAdsManager::Instance();
-  if (ads == nullptr || !allowed || !ads->IsInterstitialReady() || board::Commondata.isAdsShowed) {
+  if (ads == nullptr || !allowed || !ads->IsInterstitialReady() || core::Commondata.isAdsShowed) {
     if (then) then();
     return false;
   }

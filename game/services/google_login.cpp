@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/sdk/sdk_system.h"
 #include "game/audio/audio_manager.h"
-#include "game/board/commondata.h"
+#include "game/core/commondata.h"
 #include "game/progress/push_data.h"
 
 namespace services {
@@ -34,7 +34,7 @@ void GoogleLogin::click() {
 
 void GoogleLogin::buttonClicked() {
   click();
-  if (board::Commondata.UI_panel_show) return;
+  if (core::Commondata.UI_panel_show) return;
   if (signedIn()) {
     if (engine::GameObject* panel = GameCenterPanel.get()) panel->setActive(true);
   } else {

@@ -10,7 +10,7 @@
 #include "engine/sdk/sdk_system.h"
 #include "engine/store/store_system.h"
 #include "engine/time/clock.h"
-#include "game/board/build_settings.h"
+#include "game/core/build_settings.h"
 
 namespace services {
 
