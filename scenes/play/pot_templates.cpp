@@ -17,9 +17,9 @@
 #include "game/rules/monster_collider.h"
 #include "game/rules/pot.h"
 #include "game/rules/triger_pen.h"
+#include "scenes/common/character.h"
 #include "scenes/common/quiet_callbacks.h"
 #include "scenes/common/scene_kit.h"
-#include "scenes/play/character.h"
 
 namespace scenes {
 namespace {
