@@ -81,6 +81,10 @@ Json stateReport(engine::Engine& engine, play::BubbleManager* manager) {
     a["aiming"] = manager->aimingOpen();
     a["angle"] = rounded(manager->state()._shootingAngle);
   }
+  if (saved != nullptr) {
+    a["stored_stars"] = saved->getLevelStar(c.level_number);
+    a["passed"] = saved->getLevelNumber();
+  }
   return a;
 }
 

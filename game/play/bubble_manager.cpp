@@ -69,6 +69,8 @@ void BubbleManager::fixedUpdate() { parts_->shot.step(); }
 attempt::LevelState& BubbleManager::state() { return parts_->level; }
 const attempt::LevelState& BubbleManager::state() const { return parts_->level; }
 attempt::ScrollState& BubbleManager::scrollState() { return parts_->scroll; }
+attempt::ResolveState& BubbleManager::resolveState() { return parts_->resolve; }
+attempt::PlayFields& BubbleManager::fields() { return parts_->fields; }
 const board::LBRect& BubbleManager::boundRect() const { return parts_->level._boundRect; }
 
 engine::Vec3 BubbleManager::GetShooterPosition() const {
@@ -101,6 +103,26 @@ bool BubbleManager::giveShooter(board::BubbleType kind) {
   return true;
 }
 
+// ---- the outcome
+
+void BubbleManager::WinOrLose() {
+  if (outcome_ != nullptr) outcome_->WinOrLose();
+}
+
+void BubbleManager::resetbuyBallData() {
+  if (outcome_ != nullptr) outcome_->resetbuyBallData();
+}
+
+void BubbleManager::resetbuyTimeData() {
+  if (outcome_ != nullptr) outcome_->resetbuyTimeData();
+}
+
+void BubbleManager::CancerPlayBuy() {
+  if (outcome_ != nullptr) outcome_->CancerPlayBuy();
+}
+
+int BubbleManager::getTargetCurNum() const { return parts_->resolver.getTargetCurNum(); }
+
 // ---- operations
 
 void BubbleManager::LoadNextLevel() { parts_->levelStart.LoadNextLevel(); }
@@ -112,6 +134,10 @@ board::Bubble* BubbleManager::GetOneBubbleAtPosition(engine::Vec3 position, boar
 
 void BubbleManager::setStarImage(int tag, bool var) { parts_->levelStart.setStarImage(tag, var); }
 void BubbleManager::ScoreChange(int score) { core::Commondata.current_Fraction += static_cast<float>(score); }
+void BubbleManager::createEffectAt(int index, engine::Vec3 at) {
+  parts_->resolver.createEffect(index, at.x, at.y, at.z);
+}
+
 void BubbleManager::playbgMusic() { parts_->levelStart.playbgMusic(); }
 engine::GameObject* BubbleManager::GetSquare(int row, int col) { return parts_->levelStart.GetSquare(row, col); }
 void BubbleManager::ResetSquare() { parts_->levelStart.ResetSquare(); }

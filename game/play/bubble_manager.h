@@ -18,6 +18,7 @@
 #include "game/effects/bullpath.h"
 #include "game/effects/shooter_host.h"
 #include "game/play/flight.h"
+#include "game/play/outcome_rules.h"
 #include "game/play/shooter_queue.h"
 #include "game/rules/catch_host.h"
 #include "game/rules/power_bubbles_scene.h"
@@ -38,6 +39,7 @@ class Sprite_Animation;
 namespace attempt {
 struct ScrollState;
 struct ResolveState;
+struct PlayFields;
 }  // namespace attempt
 
 namespace rules {
@@ -85,7 +87,6 @@ class BubbleManager : public engine::Behaviour,
   bool isCancleTouch = false;  // a touch began; clear the line once no finger is down
 
   // ---- rules that plug in later; empty means nothing happens at that point
-  std::function<void()> WinOrLose;  // the goal check, each fixed step between shots
   // The rotating board's turn after a park (shooting point, parked position) and its reset at
   // a level build.
   std::function<void(engine::Vec3, engine::Vec3)> RoundedRotate;
@@ -95,6 +96,8 @@ class BubbleManager : public engine::Behaviour,
   attempt::LevelState& state();
   const attempt::LevelState& state() const;
   attempt::ScrollState& scrollState();
+  attempt::ResolveState& resolveState();
+  attempt::PlayFields& fields();
   const board::LBRect& boundRect() const;
   engine::Vec3 GetShooterPosition() const;  // bullend
   engine::Vec3 GetNextPosition() const;     // bullbegin
@@ -108,12 +111,22 @@ class BubbleManager : public engine::Behaviour,
   // The last LoadNextLevel was refused because a level file was rejected.
   bool loadFailed() const;
 
+  // ---- the level's outcome, plugged in from above; none means no level ever ends
+  void setOutcome(OutcomeRules* rules) { outcome_ = rules; }
+  void WinOrLose();
+  void resetbuyBallData();
+  void resetbuyTimeData();
+  void CancerPlayBuy();
+  int getTargetCurNum() const;
+
   // ---- operations
   void LoadNextLevel();
   void initData();
   board::Bubble* GetOneBubbleAtPosition(engine::Vec3 position, board::BubbleType type);
   void setStarImage(int tag, bool var);
   void ScoreChange(int score);
+  // An instance of the effect list's entry `index` at a world point.
+  void createEffectAt(int index, engine::Vec3 at);
   void playbgMusic();
   engine::GameObject* GetSquare(int row, int col) override;
   void ResetSquare();
@@ -184,6 +197,7 @@ class BubbleManager : public engine::Behaviour,
   board::Bubble* makeBoardBubble(engine::Vec3 position, board::BubbleType kind) override;
 
   std::unique_ptr<ControllerParts> parts_;
+  OutcomeRules* outcome_ = nullptr;
 };
 
 }  // namespace play

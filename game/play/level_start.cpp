@@ -146,6 +146,7 @@ void LevelStart::initData() {
   Commondata.current_game_star = 0;
   Commondata.time_model_show = true;
   Commondata.game_win_or_lose = false;
+  if (owner_.outcome_ != nullptr) owner_.outcome_->resetOutcome();
 
   attempt::PlayFields& f = parts_.fields;
   engine::Camera* camera = engine::Camera::main();

@@ -76,7 +76,7 @@ void Shot::step() {
   attempt::LevelState& s = parts_.level;
   if (Commondata.game_is_pause) return;
   if (!s._fired) {
-    if (!s.iswinorlose && parts_.fields.gamecanstar && owner_.WinOrLose) owner_.WinOrLose();
+    if (!s.iswinorlose && parts_.fields.gamecanstar) owner_.WinOrLose();
     return;
   }
   board::Bubble* shooter = s._shooter.get();

@@ -142,6 +142,20 @@ void GameDataManager::setLevelNumber(int level) {
 
 int GameDataManager::getLevelNumber() { return readInt(store(), G.level_name, 0, 0, G.GameMaxLevel); }
 
+LevelResult GameDataManager::commitLevelResult(int level, int stars) {
+  LevelResult result;
+  AddHeartNumber(1);
+  const int last = getLevelStar(level);
+  result.coins = getCanAddCoin(stars, last);
+  result.firstPass = getLevelNumber() < level;
+  if (result.firstPass) setLevelNumber(level);
+  if (stars > last) {
+    AddCoinNumber(result.coins);
+    setLevelStar(level, stars);
+  }
+  return result;
+}
+
 // ---- boosters
 
 int GameDataManager::getNumClourBull() {

@@ -11,6 +11,12 @@ struct DateTime;
 
 namespace progress {
 
+// What storing a won level did.
+struct LevelResult {
+  int coins = 0;           // paid for bettering the level's best stars
+  bool firstPass = false;  // the level was passed for the first time
+};
+
 // The player's lasting progress in the saved settings: coins, lives and their refill clock,
 // stars per level, the highest level passed, boosters, lifetime counters, the rate level and
 // the reward cycle. Nothing is cached: every getter reads the store, every setter writes it.
@@ -37,6 +43,9 @@ class GameDataManager : public core::Singleton<GameDataManager> {
   int getLevelStar(int level);
   void setLevelNumber(int level);
   int getLevelNumber();
+  // A won level's whole result: the life its start took comes back, better stars are stored and
+  // paid for, and the level counts as passed.
+  LevelResult commitLevelResult(int level, int stars);
 
   int getNumClourBull();
   int getNumCleanBull();

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/board/bubble_grid.h"
 #include "game/effects/bullpath.h"
+#include "game/outcome/level_outcome.h"
 #include "game/play/bubble_manager.h"
 #include "scenes/common/bubble_templates.h"
 #include "scenes/common/character.h"
@@ -134,6 +135,7 @@ void buildPlayScene(engine::Engine& engine, Scene& scene) {
   controller.setTag("BallController");
   controller.addBehaviour<board::BubbleGrid>();
   auto& m = controller.addBehaviour<play::BubbleManager>();
+  controller.addBehaviour<outcome::LevelOutcome>();
   m.game_bg = background.ref();
   m.monstercollider = monsterArea.ref();
   m.ball_parent = ballParent.ref();

@@ -1,0 +1,95 @@
+// How a level ends, seen through the console: the win with its bonus and stored result, the
+// offer when the shots run out.
+#include <cmath>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/store/store_system.h"
+#include "engine/ui/label.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
+#include "scenes/register_scenes.h"
+#include "tests/e2e/console_fixture.h"
+
+namespace automation {
+namespace {
+
+const std::string kData = GLIMMERPOP_TEST_DATA "/e2e/";
+
+struct OutcomeConsole : testing::ConsoleFixture {
+  OutcomeConsole() {
+    core::resetCommondata();
+    core::resetG();
+    scenes::registerScenes(engine);
+    engine::SettingsStore& store = engine::StoreSystem::of(engine).settings();
+    for (int i = 1; i <= 20; ++i) store.setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);
+  }
+  ~OutcomeConsole() override {
+    core::resetCommondata();
+    core::resetG();
+  }
+  double angleAt(int row, int col) {
+    const Json slot = ok("state")["slot"];
+    const Json cell = ok("cell " + std::to_string(row) + " " + std::to_string(col));
+    return std::atan2(cell["y"].get<double>() - slot["y"].get<double>(),
+                      cell["x"].get<double>() - slot["x"].get<double>()) *
+           180.0 / 3.14159265358979;
+  }
+  // Level 50 from the pair of 3s in row 0, with the given shot file; aiming open.
+  void startPair(const std::string& shots) {
+    ok("levelfile 50 " + kData + "pair_top_board.txt " + kData + shots);
+    ok("play 50");
+    ASSERT_EQ(ok("settle")["settled"], "aiming");
+  }
+  bool shown(const std::string& path) {
+    const engine::GameObject* o = engine.scenes().find(path);
+    return o != nullptr && o->activeInHierarchy();
+  }
+};
+
+// Clearing the board wins at once; the win panel opens after the timeline, with the result
+// already stored and the life back.
+TEST_F(OutcomeConsole, ClearedBoardWinsAndStoresTheResultWhenThePanelOpens) {
+  startPair("pair_top_shots.txt");
+  const int lives = ok("state")["lives"];
+  ok("give 3");
+  const Json shot = ok("shoot " + std::to_string(angleAt(0, 2)));
+  EXPECT_EQ(shot["settled"], "outcome");
+  EXPECT_EQ(shot["outcome"], "won");
+  EXPECT_EQ(ok("settle 1")["settled"], "outcome") << "settle stops at once on a decided level";
+  EXPECT_FALSE(shown("Canvas/Panelwin"));
+
+  ok("frames 600");  // 10 s: the banner is up, the bonus gone
+  const Json during = ok("state");
+  EXPECT_EQ(during["shots"], 0);
+  EXPECT_EQ(during["passed"], 0) << "nothing is stored before the panel";
+  ok("frames 300");
+  EXPECT_TRUE(shown("Canvas/Panelwin"));
+  const Json after = ok("state");
+  EXPECT_EQ(after["outcome"], "won");
+  EXPECT_EQ(after["paused"], true);
+  EXPECT_EQ(after["passed"], 50);
+  EXPECT_EQ(after["stored_stars"], after["stars"]);
+  EXPECT_EQ(after["lives"], lives + 1);
+}
+
+// The last shot missing leaves the goal unmet: the offer of five more shots comes, and the
+// game waits behind it.
+TEST_F(OutcomeConsole, LastShotWithoutTheGoalOpensTheOffer) {
+  startPair("pair_top_one_shot.txt");
+  ok("give 5");
+  const Json shot = ok("shoot 60");
+  EXPECT_EQ(shot["settled"], "outcome");
+  EXPECT_EQ(shot["outcome"], "offer");
+  EXPECT_TRUE(shown("Canvas/Panel_buy_bubble"));
+  EXPECT_TRUE(shown("Canvas/Panel_buy_bubble/loseText2"));
+  const Json state = ok("state");
+  EXPECT_EQ(state["paused"], true);
+  const engine::GameObject* edit = engine.scenes().find("Canvas/Panel_buy_bubble/loseText2/TextEdit");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->getBehaviour<engine::Label>()->text, std::to_string(11 - state["goal"]["current"].get<int>()))
+      << "the offer tells how many top cells are still taken";
+}
+
+}  // namespace
+}  // namespace automation
