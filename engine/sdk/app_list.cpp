@@ -19,7 +19,7 @@ void AppListView::addItem(AppListItem item) {
   const int index = itemCount();
   const float width = 600;
   GameObject& row = overlay::element(scene, "Row" + std::to_string(index), &parent->transform(), {0.5f, 1},
-                                     {0, -index * rowHeight}, {width, rowHeight - 10});
+                                     {0, -static_cast<float>(index) * rowHeight}, {width, rowHeight - 10});
   overlay::picture(row, "more_apps_row");
   GameObject& icon = overlay::element(scene, "Icon", &row.transform(), {0, 0.5f}, {14, 0}, {100, 100});
   if (item.sprite) icon.addBehaviour<Image>(item.sprite);
@@ -48,8 +48,10 @@ void AppListView::clearList() {
 std::vector<std::string> AppListView::titles() const { return titles_; }
 
 bool AppListView::pressRow(int index) {
-  if (index < 0 || index >= itemCount() || !actions_[index]) return false;
-  actions_[index]();
+  if (index < 0 || index >= itemCount()) return false;
+  const auto& action = actions_[static_cast<std::size_t>(index)];
+  if (!action) return false;
+  action();
   return true;
 }
 

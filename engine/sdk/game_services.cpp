@@ -214,7 +214,7 @@ void GameServices::addAchievementRow(GameObject& list, const AchievementInfo& a,
   Scene& scene = system_.engine().scenes().persistent();
   const bool done = achievementUnlocked(a.id);
   GameObject& row = overlay::element(scene, "Row" + std::to_string(index), &list.transform(), {0.5f, 1},
-                                     {0, -index * kRowHeight}, {600, kRowHeight - 8});
+                                     {0, -static_cast<float>(index) * kRowHeight}, {600, kRowHeight - 8});
   overlay::picture(row, "gs_row");
   GameObject& badge = overlay::element(scene, "Badge", &row.transform(), {0, 0.5f}, {12, 0}, {80, 80});
   overlay::picture(badge, done ? "gs_badge" : "gs_badge_locked");
@@ -260,7 +260,7 @@ void GameServices::showLeaderboardUI() {
   int i = 0;
   for (const auto& b : leaderboards_) {
     GameObject& row = overlay::element(scene, "Row" + std::to_string(i), &panel.transform(), {0.5f, 1},
-                                       {0, -130 - i * 190.0f}, {600, 170});
+                                       {0, -130 - static_cast<float>(i) * 190.0f}, {600, 170});
     overlay::picture(row, "gs_board_row");
     overlay::picture(overlay::element(scene, "Crown", &row.transform(), {0, 0.5f}, {16, 0}, {110, 110}), "gs_crown");
     auto& name =

@@ -58,7 +58,7 @@ engine::GameServices& PushData::services() { return engine::SdkSystem::of(engine
 
 bool PushData::signedIn() { return services().isAuthenticated(); }
 
-void PushData::increment(int index, int steps, const char* logText) {
+void PushData::increment(std::size_t index, int steps, const char* logText) {
   const std::string text = logText;
   services().incrementAchievement(googleAchievementId[index], steps,
                                   [text](bool ok) { engine::log::info(text + boolText(ok)); });
@@ -67,13 +67,13 @@ void PushData::increment(int index, int steps, const char* logText) {
 void PushData::PushLevelMessage(int /*increment*/) {
   if (!signedIn()) return;
   const int steps = data().getLevelNumber();
-  for (int i = 0; i <= 4; ++i) increment(i, steps, kLevelLog);
+  for (std::size_t i = 0; i <= 4; ++i) increment(i, steps, kLevelLog);
 }
 
 void PushData::PushStarMessage(int /*res*/) {
   if (!signedIn()) return;
   const int steps = getStarNumber();
-  for (int i = 5; i <= 10; ++i) increment(i, steps, kLevelLog);
+  for (std::size_t i = 5; i <= 10; ++i) increment(i, steps, kLevelLog);
 }
 
 int PushData::getStarNumber() {
@@ -85,7 +85,7 @@ int PushData::getStarNumber() {
 void PushData::unlockLevelStar(int level) {
   const auto* at = std::find(kThreeStarLevels.begin(), kThreeStarLevels.end(), level);
   if (at == kThreeStarLevels.end()) return;
-  const int index = 11 + static_cast<int>(at - kThreeStarLevels.begin());
+  const std::size_t index = 11 + static_cast<std::size_t>(at - kThreeStarLevels.begin());
   services().reportProgress(googleAchievementId[index], 100,
                             [](bool) { engine::log::info("UnlockAchievement == success"); });
 }

@@ -36,7 +36,7 @@ class PushData : public core::Singleton<PushData> {
  private:
   engine::GameServices& services();
   bool signedIn();
-  void increment(int index, int steps, const char* logText);
+  void increment(std::size_t index, int steps, const char* logText);
   void unlockLevelStar(int level);
 };
 
