@@ -1,6 +1,8 @@
 #include "scenes/play/play_canvas.h"
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -14,12 +16,21 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/effects/model_show.h"
+#include "game/effects/model_time.h"
 #include "game/effects/num_changed.h"
 #include "game/effects/progress_change.h"
+#include "game/outcome/level_number.h"
+#include "game/outcome/main_layer_manager.h"
+#include "game/outcome/props_script.h"
+#include "game/outcome/score_change.h"
+#include "game/outcome/target.h"
 #include "game/tutorial/endanim.h"
 #include "scenes/common/replay_on_show.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/ui_kit.h"
+#include "scenes/play/canvas_kit.h"
+#include "scenes/play/play_panels.h"
 
 namespace scenes {
 namespace {
@@ -27,66 +38,66 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
+using outcome::MainLayerManager;
 
-constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kCentre{0.5f, 0.5f};
+// The HUD's top band stays within the strip above the play field, so no row in the field
+// ever sits under it: canvas units, from the top.
+constexpr float kHudScale = 0.8f;
 
-// A picture element of the picture's own size.
-GameObject& picture(Scene& scene, std::string name, engine::Transform* parent, Vec2 anchor, Vec2 offset, Vec2 size,
-                    std::string_view pictureName, float scale = 1) {
-  GameObject& element = uiObject(scene, std::move(name), parent, anchor, offset, size);
-  element.transform().setLocalScale({scale, scale, 1});
-  addPicture(element, pictureName);
-  return element;
+void onClick(GameObject& button, MainLayerManager& layers, std::function<void(MainLayerManager&)> handler) {
+  engine::Ref<engine::Behaviour> alive = layers.ref();
+  button.getBehaviour<engine::Button>()->addOnClick([&layers, alive, handler = std::move(handler)] {
+    if (alive) handler(layers);
+  });
 }
 
-engine::Label& labelAt(Scene& scene, std::string name, engine::Transform* parent, Vec2 parentSize, Place place,
-                       std::string text, float fontSize) {
-  return addLabel(uiAt(scene, std::move(name), parent, parentSize, place), std::move(text), fontSize);
+// A counter pill: its icon on the left disc, its number on the right.
+GameObject& counterPill(Scene& scene, std::string name, engine::Transform* parent, Vec2 anchor, Vec2 at) {
+  return picture(scene, std::move(name), parent, anchor, at, {240, 84}, "hud_goal_counter", kHudScale);
 }
 
-GameObject& buttonAt(Scene& scene, std::string name, engine::Transform* parent, Vec2 parentSize, Place place,
-                     std::string_view pictureName) {
-  GameObject& element = uiAt(scene, std::move(name), parent, parentSize, place);
-  addButton(element, pictureName);
-  return element;
-}
-
-// A centred panel picture with its heading, hidden until the game opens it.
-GameObject& panel(Scene& scene, std::string name, engine::Transform* canvas, std::string_view pictureName, Vec2 size,
-                  std::string title) {
-  GameObject& p = picture(scene, std::move(name), canvas, kCentre, {0, 0}, size, pictureName);
-  labelAt(scene, "Title", &p.transform(), size, {size.x / 2 - 200, 22.08f, 400, 58.8f}, std::move(title), 40);
-  p.setActive(false);
-  return p;
-}
-
-GameObject& pictureAt(Scene& scene, std::string name, engine::Transform* parent, Vec2 parentSize, Place place,
-                      std::string_view pictureName) {
-  GameObject& element = uiAt(scene, std::move(name), parent, parentSize, place);
-  addPicture(element, pictureName);
-  return element;
-}
-
-void buildHud(engine::Engine& engine, Scene& scene, engine::Transform* canvas, PlayCanvas& out) {
-  GameObject& main = uiStretched(scene, "Panelmain", canvas);
-  engine::Transform* hud = &main.transform();
-
-  // Goal counter, top left: "current/quantity" of every goal but the time limit.
-  const Vec2 goalSize{240, 84};
-  GameObject& goal = picture(scene, "GoalCounter", hud, kTopLeft, {8, -6}, goalSize, "hud_goal_counter", 0.9f);
-  // One icon per goal; the goal-icon behaviour shows the level's own (none in time levels).
+// The goal counter of every goal but the time limit, with the level's goal icon.
+void buildGoalCounter(Scene& scene, engine::Transform* hud) {
+  const Vec2 size{240, 84};
+  GameObject& goal = counterPill(scene, "GoalCounter", hud, kTopLeft, {8, -6});
+  auto& icon = goal.addBehaviour<outcome::target>();
   for (const auto& [name, look] : {std::pair{"topTarget", "traget1"}, std::pair{"saveTarget", "traget3"},
-                                   std::pair{"monsterRotate", "traget4"}, std::pair{"monsterTarget", "traget5"}})
-    pictureAt(scene, name, &goal.transform(), goalSize, {12, 12, 60, 60}, look).setActive(false);
-  auto& counter = labelAt(scene, "Number", &goal.transform(), goalSize, {80, 18, 144, 48}, "", 36);
+                                   std::pair{"monsterRotate", "traget4"}, std::pair{"monsterTarget", "traget5"}}) {
+    GameObject& o = pictureAt(scene, name, &goal.transform(), size, {6, 6, 72, 72}, look);
+    o.setActive(false);
+    const std::string_view n = name;
+    (n == "topTarget"       ? icon.topTarget
+     : n == "saveTarget"    ? icon.saveTarget
+     : n == "monsterRotate" ? icon.monsterRotate
+                            : icon.monsterTarget) = o.ref();
+  }
+  auto& counter = labelAt(scene, "Number", &goal.transform(), size, {80, 18, 144, 48}, "", 36);
   goal.addBehaviour<effects::numChanged>().targetText = &counter;
+  goal.setActive(false);
+}
 
-  // Score bar with its three star marks, top middle; the stars light as the score grows.
+// The clock of time levels in the goal counter's place: seconds left and a ring of eight
+// segments that empties as the time runs out.
+GameObject& buildTimeRing(Scene& scene, engine::Transform* hud) {
+  const Vec2 size{240, 84};
+  GameObject& time = counterPill(scene, "TimeShow", hud, kTopLeft, {8, -6});
+  pictureAt(scene, "time_ring_back", &time.transform(), size, {2, 2, 80, 80}, "time_ring_back");
+  for (int i = 1; i <= 8; ++i) {
+    const std::string name = "time_ring_" + std::to_string(i);
+    GameObject& segment = pictureAt(scene, name, &time.transform(), size, {2, 2, 80, 80}, name);
+    segment.addBehaviour<effects::ModelTime>();
+  }
+  labelAt(scene, "Number", &time.transform(), size, {80, 18, 144, 48}, "", 36);
+  time.setActive(false);
+  return time;
+}
+
+void buildScoreBar(Scene& scene, engine::Transform* hud) {
+  // Score bar with its three star marks; the stars light as the score passes each third.
   const Vec2 barSize{360, 64};
-  const Vec2 barAt{234, -12};
-  const float barScale = 0.9f;
+  const Vec2 barAt{204, -6};
   GameObject& bar = uiObject(scene, "ScoreBar", hud, kTopLeft, barAt, barSize);
-  bar.transform().setLocalScale({barScale, barScale, 1});
+  bar.transform().setLocalScale({kHudScale, kHudScale, 1});
   bar.getBehaviour<engine::RectTransform>()->pivot = kTopLeft;
   addPicture(bar, "hud_score_bar");
   GameObject& trough = uiAt(scene, "FillArea", &bar.transform(), barSize, {22, 20, 316, 24});
@@ -100,39 +111,78 @@ void buildHud(engine::Engine& engine, Scene& scene, engine::Transform* canvas, P
   const float starX[] = {107.33f, 212.67f, 304};
   for (int i = 0; i < 3; ++i) {
     // On the bar's star marks, but children of Panelmain as the controller looks for them.
-    const Vec2 centre{barAt.x + barScale * (starX[i] + 20), barAt.y - barScale * (12 + 20)};
-    GameObject& star = picture(scene, starNames[i], hud, kTopLeft, centre, {40, 40}, "hud_star", barScale);
+    const Vec2 centre{barAt.x + kHudScale * (starX[i] + 20), barAt.y - kHudScale * (12 + 20)};
+    GameObject& star = picture(scene, starNames[i], hud, kTopLeft, centre, {40, 40}, "hud_star", kHudScale);
     star.getBehaviour<engine::RectTransform>()->pivot = kCentre;
     star.setActive(false);
   }
-  GameObject& score = uiObject(scene, "ScoreText", hud, kTopLeft, {barAt.x, barAt.y - 60}, {324, 34});
+  // The live score beside the bar, the level under it.
+  const float barRight = barAt.x + kHudScale * barSize.x;
+  GameObject& score = uiObject(scene, "ScoreText", hud, kTopLeft, {barRight + 4, -8}, {132, 48});
   score.getBehaviour<engine::RectTransform>()->pivot = kTopLeft;
-  addLabel(score, "", 26);
+  score.addBehaviour<outcome::ScoreChange>().showText = &addLabel(score, "0", 32);
+  GameObject& level = uiObject(scene, "LevelText", hud, kTopLeft, {barAt.x, barAt.y - kHudScale * 58}, {288, 26});
+  level.getBehaviour<engine::RectTransform>()->pivot = kTopLeft;
+  level.addBehaviour<outcome::LevelNumber>().label = &addLabel(level, "", 22);
+}
 
-  GameObject& pause = picture(scene, "ButtonPause", hud, kTopRight, {-8, -6}, {112, 112}, "button_pause", 0.7f);
-  pause.addBehaviour<engine::Button>();
-
-  // Shots left and the two boosters, bottom left beside the cannon.
+// Shots left, the swap button and the two boosters, bottom left beside the cannon.
+void buildShotsAndBoosters(Scene& scene, engine::Transform* hud, MainLayerManager& layers, PlayCanvas& out) {
   const Vec2 shotsSize{200, 84};
   GameObject& shots = picture(scene, "ShotsCounter", hud, kBottomLeft, {8, 122}, shotsSize, "hud_shots_counter", 0.9f);
   out.ShootBallNumber = &labelAt(scene, "Number", &shots.transform(), shotsSize, {76, 18, 108, 48}, "0", 38);
+  shots.setActive(false);
+
+  GameObject& swap = picture(scene, "Exchange", hud, kBottomLeft, {196, 120}, {112, 112}, "button_exchange", 0.7f);
+  swap.addBehaviour<engine::Button>();
+  onClick(swap, layers, [](MainLayerManager& l) { l.ExchangeBull(); });
+  swap.setActive(false);
+  layers.Exchange = swap.ref();
 
   const Vec2 barBoostSize{320, 150};
   GameObject& boosters = picture(scene, "DaoJU", hud, kBottomLeft, {6, 4}, barBoostSize, "booster_bar", 0.75f);
-  buttonAt(scene, "ButtonColour", &boosters.transform(), barBoostSize, {24, 6, 128, 128}, "button_booster_colour");
-  buttonAt(scene, "ButtonClean", &boosters.transform(), barBoostSize, {168, 6, 128, 128}, "button_booster_clean");
+  GameObject& colour =
+      buttonAt(scene, "ButtonColour", &boosters.transform(), barBoostSize, {24, 6, 128, 128}, "button_booster_colour");
+  onClick(colour, layers, [](MainLayerManager& l) { l.ExchangeShootBull(12); });
+  GameObject& clean =
+      buttonAt(scene, "ButtonClean", &boosters.transform(), barBoostSize, {168, 6, 128, 128}, "button_booster_clean");
+  onClick(clean, layers, [](MainLayerManager& l) { l.ExchangeShootBull(11); });
   const Vec2 countSize{56, 56};
-  GameObject& colourCount = uiAt(scene, "CountColour", &boosters.transform(), barBoostSize, {116, 88, 44, 44});
-  addPicture(colourCount, "booster_count");
-  out.p_color = &labelAt(scene, "Number", &colourCount.transform(), countSize, {10, 12, 36, 30}, "0", 28);
-  GameObject& cleanCount = uiAt(scene, "CountClean", &boosters.transform(), barBoostSize, {260, 88, 44, 44});
-  addPicture(cleanCount, "booster_count");
-  out.p_clean = &labelAt(scene, "Number", &cleanCount.transform(), countSize, {10, 12, 36, 30}, "0", 28);
+  for (const auto& [badgeName, countName, place] : {std::tuple{"CountColour", "Image_clour", Place{116, 88, 44, 44}},
+                                                    std::tuple{"CountClean", "Image_clean", Place{260, 88, 44, 44}}}) {
+    GameObject& badge = uiAt(scene, badgeName, &boosters.transform(), barBoostSize, place);
+    addPicture(badge, "booster_count");
+    engine::Label& count = labelAt(scene, countName, &badge.transform(), countSize, {10, 12, 36, 30}, "0", 28);
+    count.gameObject().addBehaviour<outcome::Propsscript>();
+    (std::string_view(countName) == "Image_clour" ? out.p_color : out.p_clean) = &count;
+  }
+  boosters.setActive(false);
+  layers.DaoJU = boosters.ref();
+}
 
-  // Where rescued pups and collected bones fly to: the goal counter.
-  GameObject& end = uiObject(scene, "SavaAnimationEndPos", hud, kTopLeft, {8 + 0.9f * 42, -6 - 0.9f * 42}, {10, 10});
+void buildHud(Scene& scene, engine::Transform* canvas, MainLayerManager& layers, PlayCanvas& out) {
+  GameObject& main = uiStretched(scene, "Panelmain", canvas);
+  engine::Transform* hud = &main.transform();
+  buildGoalCounter(scene, hud);
+  GameObject& time = buildTimeRing(scene, hud);
+  buildScoreBar(scene, hud);
+
+  GameObject& pause = picture(scene, "ButtonPause", hud, kTopRight, {-8, -6}, {112, 112}, "button_pause", 0.62f);
+  pause.addBehaviour<engine::Button>();
+  onClick(pause, layers, [](MainLayerManager& l) { l.gamepause(); });
+  layers.ButtonPause = pause.ref();
+
+  buildShotsAndBoosters(scene, hud, layers, out);
+  // The time levels show their clock; every other level its goal and its shots.
+  auto& top = main.addBehaviour<effects::ModelShow>();
+  top.time_gameobj = time.ref();
+  top.other_gamobj = main.transform().gameObject().findChild("GoalCounter");
+  main.addBehaviour<effects::ModelShow>().other_gamobj = main.findChild("ShotsCounter");
+
+  // Where rescued pups and collected bones fly to: the goal counter's icon.
+  GameObject& end =
+      uiObject(scene, "SavaAnimationEndPos", hud, kTopLeft, {8 + kHudScale * 42, -6 - kHudScale * 42}, {10, 10});
   out.SavaAnimationEndPos = end.ref();
-  (void)engine;
 }
 
 // The goal of the level: grows in, holds, shrinks away and hands over with "closeAnimation".
@@ -165,64 +215,6 @@ void buildGoalPanel(engine::Engine& engine, Scene& scene, engine::Transform* can
   anim.addClip(std::move(show));
   goal.addBehaviour<ReplayOnShow>();
   goal.addBehaviour<tutorial::endanim>().levelSound = sound(engine, "levelSound");
-}
-
-// The dimmed backdrops and the panels of the level's end, all hidden until the outcome.
-void buildOutcomePanels(Scene& scene, engine::Transform* canvas) {
-  for (const auto& [name, look] : {std::pair{"PanelBG", "planbg"}, std::pair{"PanelBG1", "planbg1"}}) {
-    GameObject& dim = uiStretched(scene, name, canvas);
-    addPicture(dim, look);
-    dim.setActive(false);
-  }
-
-  const Vec2 winSize{648, 786};
-  GameObject& win = panel(scene, "Panelwin", canvas, "planwin", winSize, "Level Complete!");
-  engine::Transform* w = &win.transform();
-  pictureAt(scene, "winStarLeft", w, winSize, {107.3f, 129.3f, 133.4f, 133.4f}, "winStarLeft");
-  pictureAt(scene, "winStarMiddle", w, winSize, {241.2f, 89.2f, 165.6f, 165.6f}, "winStarMiddle");
-  pictureAt(scene, "winStarRight", w, winSize, {407.3f, 129.3f, 133.4f, 133.4f}, "winStarRight");
-  labelAt(scene, "WinScoreText", w, winSize, {114, 296, 420, 76}, "0", 56);
-  labelAt(scene, "winReward", w, winSize, {254, 402, 200, 60}, "", 40);
-  buttonAt(scene, "ButtonReplay", w, winSize, {90, 532, 128, 128}, "button_retry");
-  buttonAt(scene, "ButtonShare", w, winSize, {260, 532, 128, 128}, "button_share");
-  buttonAt(scene, "ButtonNext", w, winSize, {430, 532, 128, 128}, "button_next");
-
-  const Vec2 loseSize{648, 726};
-  GameObject& lose = panel(scene, "Panellose", canvas, "planlose", loseSize, "Level Failed");
-  engine::Transform* l = &lose.transform();
-  pictureAt(scene, "NoBubbleInfor", l, loseSize, {232, 114, 184, 184}, "NoBubbleInfor");
-  pictureAt(scene, "NoTimeInfor", l, loseSize, {232, 114, 184, 184}, "NoTimeInfor").setActive(false);
-  labelAt(scene, "HeadingText", l, loseSize, {84, 326, 480, 70}, "So close!", 40);
-  labelAt(scene, "ScoreText", l, loseSize, {134, 416, 380, 60}, "0", 48);
-  buttonAt(scene, "ButtonRetry", l, loseSize, {150, 512, 128, 128}, "button_retry");
-  buttonAt(scene, "ButtonHome", l, loseSize, {370, 512, 128, 128}, "button_home");
-
-  // The offers before a loss: five more shots, or more time, for coins.
-  const Vec2 buySize{648, 806};
-  const char* loseTexts[] = {"Rows left", "Bones left", "Puppies left", "Bubbles left", "Monsters left"};
-  for (const auto& [name, title] :
-       {std::pair{"Panel_buy_bubble", "Out of Bubbles!"}, std::pair{"Panel_buy_time", "Time's Up!"}}) {
-    GameObject& buy = panel(scene, name, canvas, name, buySize, title);
-    engine::Transform* b = &buy.transform();
-    const bool time = std::string_view(name) == "Panel_buy_time";
-    for (int i = time ? 0 : 1; i < (time ? 1 : 5); ++i) {
-      const Vec2 textSize{460, 120};
-      GameObject& text = pictureAt(scene, "loseText" + std::to_string(i + 1), b, buySize, {94, 346, 460, 120},
-                                   "loseText" + std::to_string(i + 1));
-      labelAt(scene, "Text", &text.transform(), textSize, {116, 24, 204, 72}, loseTexts[i], 30);
-      labelAt(scene, "TextEdit", &text.transform(), textSize, {330, 26, 110, 68}, "0", 44);
-      text.setActive(i < 2);
-    }
-    labelAt(scene, "Price", b, buySize, {274, 484, 150, 56}, "12", 40);
-    GameObject& yes = buttonAt(scene, "ButtonBuy", b, buySize, {186, 557, 276, 110}, "button_buy");
-    labelAt(scene, "Label", &yes.transform(), {276, 110}, {100.4f, 21.84f, 132.4f, 56.32f}, time ? "+20 s" : "+5", 40);
-    GameObject& no = buttonAt(scene, "ButtonNoThanks", b, buySize, {186, 659, 276, 110}, "button_no_thanks");
-    labelAt(scene, "Label", &no.transform(), {276, 110}, {52, 21.84f, 172, 56.32f}, "No thanks", 36);
-    buttonAt(scene, "ButtonClose", b, buySize, {558, 20, 88, 88}, "button_close");
-  }
-
-  GameObject& banner = picture(scene, "YouWin", canvas, kCentre, {0, 120}, {680, 300}, "YouWin", 0);
-  banner.setActive(false);
 }
 
 // The pulsing finger of the first level over the cannon's touch zone.
@@ -264,9 +256,14 @@ PlayCanvas buildPlayCanvas(engine::Engine& engine, Scene& scene) {
   canvas.referenceResolution = {720, 1280};
   canvas.matchWidthOrHeight = 0;
   engine::Transform* c = &root.transform();
-  buildHud(engine, scene, c, out);
+  // The panel controller sits on the canvas, where the win sequence's "WinCall" reaches it.
+  auto& layers = root.addBehaviour<MainLayerManager>();
+  layers.btn_click = sound(engine, "btn_click");
+  layers.exchange_click = sound(engine, "exchange");
+  out.layers = &layers;
+  buildHud(scene, c, layers, out);
   buildGoalPanel(engine, scene, c);
-  buildOutcomePanels(scene, c);
+  buildPlayPanels(scene, c, layers);
   buildFingerGuide(scene, c);
   buildLoadError(scene, c);
   return out;

@@ -12,6 +12,7 @@
 #include "game/board/bubble_grid.h"
 #include "game/effects/bullpath.h"
 #include "game/outcome/level_outcome.h"
+#include "game/outcome/main_layer_manager.h"
 #include "game/play/bubble_manager.h"
 #include "scenes/common/bubble_templates.h"
 #include "scenes/common/character.h"
@@ -167,6 +168,10 @@ void buildPlayScene(engine::Engine& engine, Scene& scene) {
   m.bull_sprite.clear();
   for (const engine::Sprite& frame : frames("bull_sprite")) m.bull_sprite.push_back(frame.name());
   m.clips = playClips(engine);
+  if (outcome::MainLayerManager* layers = canvas.layers.get()) {
+    layers->controller = controller.ref();
+    layers->bullemanage = &m;
+  }
 }
 
 }  // namespace scenes

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     uiartgen::addButtons(c);
     uiartgen::addHud(c);
     uiartgen::addPlayPanels(c);
+    uiartgen::addSocialArt(c);
     uiartgen::addGuides(c);
     uiartgen::addMapPages(c);
     uiartgen::addMapUi(c);

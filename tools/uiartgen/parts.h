@@ -7,6 +7,7 @@ namespace uiartgen {
 void addButtons(Catalogue& c);     // round and long buttons, toggles, boosters
 void addHud(Catalogue& c);         // play-scene HUD, goal icons, time ring, stars
 void addPlayPanels(Catalogue& c);  // pause, quit, goal, win, lose, offers, boosters, no lives
+void addSocialArt(Catalogue& c);   // the social panel, its opener and the "copied" note
 void addGuides(Catalogue& c);      // guide frames and pictures, finger, gift
 void addMapPages(Catalogue& c);    // the twenty map pages
 void addMapUi(Catalogue& c);       // level stones, map figures, top bar, map panels, tasks
