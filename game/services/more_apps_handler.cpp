@@ -22,6 +22,18 @@ constexpr std::size_t kMaxNameLength = 96;
 std::string iconFile(const std::string& iconName) { return iconName + ".png"; }
 std::string oldIconFile(int index) { return "MoreAppIcon_" + std::to_string(index) + ".png"; }
 
+// Counts a running sequence for as long as its frame lives, however it ends.
+class Running {
+ public:
+  explicit Running(int& count) : count_(count) { ++count_; }
+  ~Running() { --count_; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  int& count_;
+};
+
 std::string webError(const engine::WebResponse& r) {
   return std::string("AppShelf: ") + kWebFacility + " error: " + r.error;
 }
@@ -114,8 +126,11 @@ void MoreAppsHandler::checkForUpdates() {
 }
 
 engine::Routine MoreAppsHandler::downloadDescriptor() {
-  auto request = web().getText(configFileUrl);
-  co_await engine::WaitUntil([request] { return request->isDone(); });
+  const Running running(running_);
+  const auto request = web().getText(configFileUrl);
+  // The wait looks at the request through a plain pointer: the frame keeps it alive.
+  const engine::WebRequest* pending = request.get();
+  co_await engine::WaitUntil([pending] { return pending->isDone(); });
   const engine::WebResponse& r = request->response();
   if (!r.ok()) {
     engine::log::error(webError(r));
@@ -192,8 +207,9 @@ engine::Routine MoreAppsHandler::downloadIcon(AppItem item, std::shared_ptr<bool
     engine::log::error("AppShelf: no image server address set");
     co_return;
   }
-  auto request = web().getPicture(imageServerUrl + "/image/" + item.IconUrl);
-  co_await engine::WaitUntil([request] { return request->isDone(); });
+  const auto request = web().getPicture(imageServerUrl + "/image/" + item.IconUrl);
+  const engine::WebRequest* pending = request.get();
+  co_await engine::WaitUntil([pending] { return pending->isDone(); });
   const engine::WebResponse& r = request->response();
   if (!r.ok() || !r.picture) {
     engine::log::error(webError(r));
@@ -203,6 +219,7 @@ engine::Routine MoreAppsHandler::downloadIcon(AppItem item, std::shared_ptr<bool
 }
 
 engine::Routine MoreAppsHandler::updateUI(bool forceReplace) {
+  Running running(running_);
   if (!_currentDesc) {
     engine::log::error("AppShelf: desciptor is NULL");
     co_return;

@@ -56,6 +56,8 @@ class MoreAppsHandler : public engine::Behaviour {
   engine::WebClient::Options webOptions{5000, 15000, kMaxDownloadBytes};
 
   static MoreAppsHandler* Instance() { return instance_.get(); }
+  // A download or a list update is under way.
+  bool busy() const { return running_ > 0; }
   static bool updatesChecked() { return _updatesChecked; }
   static void forgetUpdateCheck() { _updatesChecked = false; }  // a fresh run, for tests
 
@@ -89,6 +91,7 @@ class MoreAppsHandler : public engine::Behaviour {
   static inline engine::Ref<MoreAppsHandler> instance_;
   static inline bool _updatesChecked = false;
   std::unique_ptr<engine::WebClient> web_;
+  int running_ = 0;
 };
 
 }  // namespace services

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     uiartgen::addMapPages(c);
     uiartgen::addMapUi(c);
     uiartgen::addTitle(c);
+    uiartgen::addServices(c);
     const long long bytes = c.writeImages(out);
     c.writePlaces(places,
                   "# Written by uiartgen. One picture a line: name WxH, then its places\n"

@@ -12,5 +12,6 @@ void addGuides(Catalogue& c);      // guide frames and pictures, finger, gift
 void addMapPages(Catalogue& c);    // the twenty map pages
 void addMapUi(Catalogue& c);       // level stones, map figures, top bar, map panels, tasks
 void addTitle(Catalogue& c);       // logo, title backdrop, title panels, win banner
+void addServices(Catalogue& c);    // house ads, the game-services account's screens, more apps
 
 }  // namespace uiartgen
