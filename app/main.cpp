@@ -8,12 +8,15 @@
 
 #include <iostream>
 
+#include <SDL.h>
+
 #include "automation/console.h"
 #include "engine/core/command_line.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/net/data_folder_choice.h"
 #include "engine/render/render_system.h"
+#include "engine/store/profile_lock.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
 #include "scenes/register_scenes.h"
@@ -39,6 +42,18 @@ void openLogFile(const engine::Engine::Options& options) {
   if (std::filesystem::file_size(file, ec) > kLogKeepBytes && !ec)
     std::filesystem::rename(file, *folder / "glimmerpop.log.1", ec);
   engine::log::setLogFile(file);
+}
+
+// With no display SDL falls back to a driver that draws nowhere: a window nobody can see.
+// Asked for by name (SDL_VIDEODRIVER, as tests do) it is meant; found on its own it is not.
+std::string missingDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return {};
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return {};
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && SDL_strcasecmp(asked, driver) == 0) return {};
+  return "there is no display to open a window on; run it from a desktop session, or with --headless";
 }
 
 }  // namespace
@@ -67,6 +82,16 @@ int main(int argc, char** argv) {
   options.mute = cl.mute;
   options.seed = cl.seed ? *cl.seed : std::random_device{}();
   options.dataDir = cl.dataDir;
+  // Two copies on one profile would each write over the other's progress.
+  std::optional<engine::ProfileLock> profile;
+  if (std::optional<std::filesystem::path> folder = engine::dataFolderFor(options)) {
+    std::string error;
+    profile = engine::ProfileLock::acquire(*folder, error);
+    if (!profile) {
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+      return 3;
+    }
+  }
   openLogFile(options);
 
   engine::Engine engine(options);
@@ -78,6 +103,10 @@ int main(int argc, char** argv) {
   if (engine::installWindow(engine, window) == nullptr && !cl.headless) {
     engine::log::error("no window could be opened");
     return 1;
+  }
+  if (const std::string missing = missingDisplay(); !cl.headless && !missing.empty()) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), missing.c_str());
+    return 4;
   }
 
   scenes::registerScenes(engine);

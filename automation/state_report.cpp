@@ -1,6 +1,7 @@
 #include "automation/state_report.h"
 
 #include "engine/core/game_object.h"
+#include "engine/store/store_system.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
 #include "game/board/misc.h"
@@ -85,6 +86,11 @@ Json stateReport(engine::Engine& engine, play::BubbleManager* manager) {
     a["stored_stars"] = saved->getLevelStar(c.level_number);
     a["passed"] = saved->getLevelNumber();
   }
+  // Whether progress reaches the disk, and what the player is told when it does not.
+  const engine::SettingsStore& settings = engine::StoreSystem::of(engine).settings();
+  a["saving"] = settings.saving();
+  if (!settings.problem().empty()) a["notice"] = settings.problem();
+  else if (!settings.recovery().empty()) a["notice"] = settings.recovery();
   return a;
 }
 

@@ -14,6 +14,11 @@ bool parseNumber(std::string_view text, Int& out) {
   return ec == std::errc{} && ptr == end;
 }
 
+// "-5" is a number; "-h" and "--mute" are options.
+bool looksLikeOption(std::string_view word) {
+  return word.size() >= 2 && word[0] == '-' && (word[1] < '0' || word[1] > '9');
+}
+
 }  // namespace
 
 CommandLineResult parseCommandLine(std::span<const std::string_view> args) {
@@ -27,12 +32,17 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> args) {
       name = arg.substr(0, eq);
       inlineValue = arg.substr(eq + 1);
     }
+    // "--data-dir --headless" forgot the folder; taking the next option as it would be wrong.
     auto value = [&](std::string_view& out) {
       if (inlineValue) {
         out = *inlineValue;
         return true;
       }
       if (i + 1 >= args.size()) return false;
+      if (looksLikeOption(args[i + 1])) {
+        r.error = "option " + std::string(name) + " needs a value, not the option '" + std::string(args[i + 1]) + "'";
+        return false;
+      }
       out = args[++i];
       return true;
     };
@@ -58,20 +68,21 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> args) {
     } else if (name == "--level") {
       std::string_view v;
       int level = 0;
-      if (!value(v)) r.error = "option --level needs a level number";
+      if (!value(v)) r.error = r.ok() ? "option --level needs a level number" : r.error;
       else if (!parseNumber(v, level) || level < 1)
         r.error = "option --level needs a level number of 1 or more, not '" + std::string(v) + "'";
       else o.level = level;
     } else if (name == "--seed") {
       std::string_view v;
       std::uint64_t seed = 0;
-      if (!value(v)) r.error = "option --seed needs a number";
+      if (!value(v)) r.error = r.ok() ? "option --seed needs a number" : r.error;
       else if (!parseNumber(v, seed))
         r.error = "option --seed needs a whole number of 0 or more, not '" + std::string(v) + "'";
       else o.seed = seed;
     } else if (name == "--data-dir") {
       std::string_view v;
-      if (!value(v) || v.empty()) r.error = "option --data-dir needs a folder";
+      if (!value(v)) r.error = r.ok() ? "option --data-dir needs a folder" : r.error;
+      else if (v.empty()) r.error = "option --data-dir needs a folder";
       else o.dataDir = std::string(v);
     } else {
       r.error = "unknown option '" + std::string(arg) + "'";

@@ -7,12 +7,17 @@
 #include <system_error>
 
 #include "engine/log/log.h"
+#include "engine/store/store_salvage.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Long enough for a reader's brief lock, short enough never to cost a frame; a write that still
+// finds the file locked is held and tried again later.
+constexpr int kBusyWaitMs = 5;
 
 // An empty string_view may carry a null pointer, which SQLite would bind as NULL.
 const char* textOf(std::string_view s) { return s.data() ? s.data() : ""; }
@@ -22,47 +27,115 @@ bool isDamage(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-fs::path asideName(const fs::path& file) {
-  fs::path aside = file;
-  aside += ".damaged";
-  std::error_code ec;
-  for (int n = 2; fs::exists(aside, ec); ++n) {
-    aside = file;
-    aside += ".damaged-" + std::to_string(n);
+std::string playerReason(int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL: return "the disk is full";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "the save file is in use by another program";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return "the save file cannot be written";
+    case SQLITE_IOERR: return "the disk could not be written";
+    default: return sqlite3_errstr(code);
   }
-  return aside;
 }
+
+int rawExec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 }  // namespace
 
-SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
-  std::error_code ec;
-  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-  if (open(file_.string())) {
-    persistent_ = true;
-    return;
-  }
-  close();
-  if (lastOpenDamaged_) {
-    setAside(lastOpenReason_);
-    if (open(file_.string())) {
-      persistent_ = true;
-      return;
-    }
-    close();
-  }
-  log::error("Saved settings at '" + file_.string() + "' cannot be opened (" + lastOpenReason_ +
-             "); settings are kept in memory for this run only");
-  if (!open(":memory:")) close();
-}
+// ---- opening, damage and recovery
+
+SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) { openFile(); }
 
 SettingsStore::SettingsStore() {
   if (!open(":memory:")) close();
 }
 
-SettingsStore::~SettingsStore() { close(); }
+SettingsStore::~SettingsStore() {
+  while (depth_ > 0) end();
+  retryHeld();
+  if (!held_.empty())
+    log::error("Saved settings: " + std::to_string(held_.size()) + " change(s) could not be written before closing");
+  close();
+}
+
+void SettingsStore::openFile() {
+  std::error_code ec;
+  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+  if (open(file_.string())) {
+    persistent_ = true;
+    backUp();
+    return;
+  }
+  // A file that failed its check is left as it is: no checkpoint folds its journal into it.
+  if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  close();
+  const std::string reason = lastOpenReason_;
+  if (lastOpenDamaged_) rebuildDamaged(reason);
+  else fallBackToMemory(reason);
+}
+
+void SettingsStore::fallBackToMemory(const std::string& reason) {
+  close();
+  persistent_ = false;
+  log::error("Saved settings at '" + file_.string() + "' cannot be opened (" + reason +
+             "); settings are kept in memory for this run only");
+  problem_ = "Progress is not being saved: the save file cannot be opened.";
+  if (!open(":memory:")) close();
+}
+
+void SettingsStore::rebuildDamaged(const std::string& reason) {
+  std::string error;
+  const std::optional<fs::path> aside = salvage::moveAside(file_, error);
+  if (!aside) {
+    log::error("Saved settings file '" + file_.string() + "' is damaged (" + reason +
+               ") and could not be moved aside: " + error);
+    fallBackToMemory(reason);
+    return;
+  }
+  const auto rows = salvage::readableRows(*aside);
+  if (!open(file_.string())) {
+    const std::string why = lastOpenReason_;
+    fallBackToMemory(why);
+    return;
+  }
+  persistent_ = true;
+  std::string how;
+  if (salvage::restoreBackup(salvage::backupFileOf(file_), db_, error)) {
+    how = "restored it from the backup";
+    recovery_ =
+        "Your saved progress was damaged. It has been restored from the backup made when the game last started.";
+  } else if (!rows.empty()) {
+    int code = rawExec(db_, "BEGIN IMMEDIATE");
+    for (const auto& [key, value] : rows) {
+      std::optional<SettingValue> after;
+      if (code == SQLITE_OK) code = run(key, SettingChange::set(value), after);
+    }
+    code = code == SQLITE_OK ? rawExec(db_, "COMMIT") : code;
+    if (code != SQLITE_OK) rawExec(db_, "ROLLBACK");
+    how = "no usable backup (" + error + "); kept the " + std::to_string(rows.size()) + " values that still read";
+    recovery_ = "Your saved progress was damaged and there was no backup. The " + std::to_string(rows.size()) +
+                " values that could still be read have been kept.";
+    backUp();
+  } else {
+    how = "no usable backup (" + error + ") and nothing still read; started with fresh settings";
+    recovery_ = "Your saved progress was damaged and could not be recovered. The game starts afresh.";
+  }
+  seen_.clear();
+  log::error("Saved settings file '" + file_.string() + "' is damaged (" + reason + "); moved it to '" +
+             aside->string() + "', " + how);
+}
+
+void SettingsStore::backUp() {
+  std::string error;
+  if (!salvage::backUp(db_, salvage::backupFileOf(file_), error))
+    log::warning("Saved settings could not be backed up: " + error);
+}
 
 void SettingsStore::fail(bool damaged, std::string reason) {
+  // A check lists every bad page; the first says enough for a log line.
+  if (const auto lineEnd = reason.find('\n'); lineEnd != std::string::npos) reason.resize(lineEnd);
   lastOpenDamaged_ = damaged;
   lastOpenReason_ = std::move(reason);
 }
@@ -96,7 +169,7 @@ bool SettingsStore::open(const std::string& location) {
     return false;
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, kBusyWaitMs);
   // FULL makes each commit durable on disk, not only against a killed process.
   if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL")) return false;
 
@@ -122,131 +195,241 @@ bool SettingsStore::open(const std::string& location) {
                           "INSERT INTO settings (key, value) VALUES (?1, ?2) "
                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value")
                     : nullptr;
-  erase_ = upsert_ ? prepare("DELETE FROM settings WHERE key = ?1") : nullptr;
-  eraseAll_ = erase_ ? prepare("DELETE FROM settings") : nullptr;
-  return eraseAll_ != nullptr;
+  // The sum is made by SQLite itself, so a count another writer added in between is kept.
+  add_ = upsert_ ? prepare(
+                       "INSERT INTO settings (key, value) VALUES (?1, MIN(MAX(?3 + ?2, -2147483648), 2147483647)) "
+                       "ON CONFLICT (key) DO UPDATE SET value = MIN(MAX(CASE WHEN typeof(value) = 'integer' "
+                       "THEN MIN(MAX(value, -2147483648), 2147483647) ELSE ?3 END + ?2, -2147483648), 2147483647) "
+                       "RETURNING value")
+                 : nullptr;
+  erase_ = add_ ? prepare("DELETE FROM settings WHERE key = ?1") : nullptr;
+  return erase_ != nullptr;
 }
 
 void SettingsStore::close() {
-  for (sqlite3_stmt** statement : {&select_, &upsert_, &erase_, &eraseAll_}) {
+  for (sqlite3_stmt** statement : {&select_, &upsert_, &add_, &erase_}) {
     sqlite3_finalize(*statement);
     *statement = nullptr;
   }
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
+  live_ = false;
 }
 
-void SettingsStore::setAside(const std::string& reason) {
-  const fs::path aside = asideName(file_);
-  std::error_code ec;
-  fs::rename(file_, aside, ec);
-  if (ec) {
-    log::error("Saved settings file '" + file_.string() + "' is damaged (" + reason +
-               ") and could not be moved aside: " + ec.message());
-    return;
-  }
-  // The journal files belong to the damaged file; they must not be replayed into the new one.
-  for (const char* suffix : {"-wal", "-shm"}) {
-    fs::path from = file_;
-    from += suffix;
-    fs::path to = aside;
-    to += suffix;
-    if (fs::exists(from, ec)) fs::rename(from, to, ec);
-  }
-  log::error("Saved settings file '" + file_.string() + "' is damaged (" + reason + "); moved it to '" +
-             aside.string() + "' and started with fresh settings");
-}
-
-void SettingsStore::recoverIfDamaged(int code) {
-  if (!isDamage(code) || !persistent_) return;
+void SettingsStore::recoverFromDamage(int code) {
+  if (!persistent_) return;
+  moveDoneIntoHeld();
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   close();
-  setAside(sqlite3_errstr(code));
-  if (open(file_.string())) return;
-  close();
-  persistent_ = false;
-  log::error("Saved settings at '" + file_.string() + "' cannot be reopened (" + lastOpenReason_ +
-             "); settings are kept in memory for this run only");
-  if (!open(":memory:")) close();
+  rebuildDamaged(sqlite3_errstr(code));
 }
 
-int SettingsStore::getInt(std::string_view key, int defaultValue) {
-  if (!select_) return defaultValue;
-  sqlite3_bind_text(select_, 1, textOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  int result = defaultValue;
-  const int code = sqlite3_step(select_);
-  if (code == SQLITE_ROW && sqlite3_column_type(select_, 0) == SQLITE_INTEGER) {
-    const std::int64_t value = sqlite3_column_int64(select_, 0);
-    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
-      result = static_cast<int>(value);
-  }
-  sqlite3_reset(select_);
-  if (code != SQLITE_ROW && code != SQLITE_DONE) {
-    log::error("Could not read saved setting '" + std::string(key) + "': " + sqlite3_errstr(code));
-    recoverIfDamaged(code);
-  }
-  return result;
-}
+// ---- reading
 
-std::string SettingsStore::getString(std::string_view key, std::string_view defaultValue) {
-  std::string result(defaultValue);
-  if (!select_) return result;
+bool SettingsStore::select(std::string_view key, std::optional<SettingValue>& out) {
   sqlite3_bind_text(select_, 1, textOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   const int code = sqlite3_step(select_);
-  if (code == SQLITE_ROW && sqlite3_column_type(select_, 0) == SQLITE_TEXT) {
-    const auto* text = sqlite3_column_text(select_, 0);
-    result.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)));
+  out.reset();
+  if (code == SQLITE_ROW) {
+    if (sqlite3_column_type(select_, 0) == SQLITE_INTEGER) {
+      out = SettingValue(static_cast<std::int64_t>(sqlite3_column_int64(select_, 0)));
+    } else {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+      out = SettingValue(text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select_, 0)))
+                              : std::string());
+    }
   }
   sqlite3_reset(select_);
-  if (code != SQLITE_ROW && code != SQLITE_DONE) {
-    log::error("Could not read saved setting '" + std::string(key) + "': " + sqlite3_errstr(code));
-    recoverIfDamaged(code);
-  }
-  return result;
-}
-
-bool SettingsStore::hasKey(std::string_view key) {
-  if (!select_) return false;
-  sqlite3_bind_text(select_, 1, textOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  const int code = sqlite3_step(select_);
-  sqlite3_reset(select_);
-  if (code != SQLITE_ROW && code != SQLITE_DONE) recoverIfDamaged(code);
-  return code == SQLITE_ROW;
-}
-
-bool SettingsStore::runWrite(sqlite3_stmt* statement, std::string_view key, const char* what) {
-  const int code = sqlite3_step(statement);
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  if (code == SQLITE_DONE) return true;
-  log::error(std::string("Could not ") + what + " saved setting '" + std::string(key) + "': " + sqlite3_errstr(code));
-  recoverIfDamaged(code);
+  if (code == SQLITE_ROW || code == SQLITE_DONE) return true;
+  log::error("Could not read saved setting '" + std::string(key) + "': " + sqlite3_errstr(code));
+  if (isDamage(code)) recoverFromDamage(code);
   return false;
 }
 
-void SettingsStore::setInt(std::string_view key, int value) {
-  for (int attempt = 0; attempt < 2 && upsert_; ++attempt) {
-    sqlite3_bind_text(upsert_, 1, textOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(upsert_, 2, value);
-    if (runWrite(upsert_, key, "write")) return;
+std::optional<SettingValue> SettingsStore::read(std::string_view key) {
+  if (!select_) return held_.over(key, std::nullopt);
+  std::optional<SettingValue> inFile;
+  if (select(key, inFile)) {
+    if (!live_) seen_[std::string(key)] = inFile;
+  } else if (auto found = seen_.find(std::string(key)); found != seen_.end()) {
+    inFile = found->second;  // the file said nothing this time: what it said last
   }
+  return held_.over(key, inFile);
+}
+
+int SettingsStore::getInt(std::string_view key, int defaultValue) {
+  const std::optional<SettingValue> value = read(key);
+  const std::int64_t* number = value ? std::get_if<std::int64_t>(&*value) : nullptr;
+  if (number == nullptr || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+    return defaultValue;
+  return static_cast<int>(*number);
+}
+
+std::string SettingsStore::getString(std::string_view key, std::string_view defaultValue) {
+  const std::optional<SettingValue> value = read(key);
+  const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+  return text ? *text : std::string(defaultValue);
+}
+
+bool SettingsStore::hasKey(std::string_view key) { return read(key).has_value(); }
+
+// ---- writing
+
+int SettingsStore::runFault(std::string_view key) { return faultHook_ ? faultHook_(key) : SQLITE_OK; }
+
+int SettingsStore::run(std::string_view key, const SettingChange& change, std::optional<SettingValue>& after) {
+  if (const int code = runFault(key); code != SQLITE_OK) return code;
+  sqlite3_stmt* statement = nullptr;
+  switch (change.kind) {
+    case SettingChange::Kind::set:
+      statement = upsert_;
+      if (const auto* number = std::get_if<std::int64_t>(&change.value)) {
+        sqlite3_bind_int64(statement, 2, *number);
+      } else {
+        const std::string& text = std::get<std::string>(change.value);
+        sqlite3_bind_text(statement, 2, textOf(text), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      }
+      after = change.value;
+      break;
+    case SettingChange::Kind::erase:
+      statement = erase_;
+      after.reset();
+      break;
+    case SettingChange::Kind::add:
+      statement = add_;
+      sqlite3_bind_int64(statement, 2, change.delta);
+      sqlite3_bind_int64(statement, 3, change.base);
+      break;
+  }
+  sqlite3_bind_text(statement, 1, textOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  int code = sqlite3_step(statement);
+  if (code == SQLITE_ROW) {
+    after = SettingValue(static_cast<std::int64_t>(sqlite3_column_int64(statement, 0)));
+    code = sqlite3_step(statement);  // to the end, where a lone statement commits
+  }
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+std::optional<SettingValue> SettingsStore::write(std::string_view key, const SettingChange& change) {
+  if (!select_) {
+    held_.hold(std::string(key), change);
+    return held_.over(key, std::nullopt);
+  }
+  // While anything is held, later writes queue behind it, so the file never gets them out of order.
+  if (held_.empty() && (depth_ == 0 || live_)) {
+    std::optional<SettingValue> after;
+    const int code = run(key, change, after);
+    if (code == SQLITE_OK) {
+      if (live_) done_.push_back({std::string(key), change, after});
+      else seen_[std::string(key)] = after;
+      return after;
+    }
+    holdAfterFailure(key, change, code);
+  } else {
+    held_.hold(std::string(key), change);
+  }
+  return read(key);
+}
+
+void SettingsStore::holdAfterFailure(std::string_view key, const SettingChange& change, int code) {
+  log::error("Could not write saved setting '" + std::string(key) + "' (" + sqlite3_errstr(code) +
+             "); it is kept and written once the file takes it");
+  if (live_) {
+    rawExec(db_, "ROLLBACK");
+    live_ = false;
+  }
+  moveDoneIntoHeld();
+  held_.hold(std::string(key), change);
+  noteFailure(code);
+  if (isDamage(code)) recoverFromDamage(code);
+}
+
+void SettingsStore::moveDoneIntoHeld() {
+  for (const Done& done : done_) held_.hold(done.key, done.change);
+  done_.clear();
+}
+
+void SettingsStore::noteFailure(int code) { problem_ = "Progress is not being saved: " + playerReason(code) + "."; }
+
+void SettingsStore::setInt(std::string_view key, int value) {
+  write(key, SettingChange::set(static_cast<std::int64_t>(value)));
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view value) {
-  for (int attempt = 0; attempt < 2 && upsert_; ++attempt) {
-    sqlite3_bind_text(upsert_, 1, textOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(upsert_, 2, textOf(value), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (runWrite(upsert_, key, "write")) return;
+  write(key, SettingChange::set(std::string(value)));
+}
+
+int SettingsStore::addInt(std::string_view key, int delta, int defaultValue) {
+  const std::optional<SettingValue> after = write(key, SettingChange::add(delta, defaultValue));
+  const std::int64_t* number = after ? std::get_if<std::int64_t>(&*after) : nullptr;
+  return number ? static_cast<int>(heldInIntRange(*number)) : defaultValue;
+}
+
+void SettingsStore::deleteKey(std::string_view key) { write(key, SettingChange::erase()); }
+
+// ---- transactions and retries
+
+SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) { store_.begin(); }
+SettingsStore::Transaction::~Transaction() { store_.end(); }
+
+void SettingsStore::begin() {
+  if (depth_++ > 0 || !held_.empty() || !select_) return;
+  int code = runFault("BEGIN");
+  if (code == SQLITE_OK) code = rawExec(db_, "BEGIN IMMEDIATE");
+  if (code == SQLITE_OK) {
+    live_ = true;
+    return;
   }
+  // The writes of this transaction are held and go in together on a retry.
+  log::error(std::string("Could not begin writing saved settings (") + sqlite3_errstr(code) +
+             "); the changes are kept and written once the file takes them");
+  noteFailure(code);
 }
 
-void SettingsStore::deleteKey(std::string_view key) {
-  if (!erase_) return;
-  sqlite3_bind_text(erase_, 1, textOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  runWrite(erase_, key, "delete");
+void SettingsStore::end() {
+  if (--depth_ > 0 || !live_) return;
+  live_ = false;
+  int code = runFault("COMMIT");
+  if (code == SQLITE_OK) code = rawExec(db_, "COMMIT");
+  if (code == SQLITE_OK) {
+    for (Done& done : done_) seen_[done.key] = std::move(done.after);
+    done_.clear();
+    return;
+  }
+  rawExec(db_, "ROLLBACK");
+  log::error(std::string("Could not commit saved settings (") + sqlite3_errstr(code) +
+             "); the changes are kept and written once the file takes them");
+  moveDoneIntoHeld();
+  noteFailure(code);
+  if (isDamage(code)) recoverFromDamage(code);
 }
 
-void SettingsStore::deleteAll() {
-  if (eraseAll_) runWrite(eraseAll_, "*", "delete");
+void SettingsStore::retryHeld() {
+  if (held_.empty() || depth_ > 0 || !select_ || !persistent_) return;
+  int code = runFault("BEGIN");
+  if (code == SQLITE_OK) code = rawExec(db_, "BEGIN IMMEDIATE");
+  const bool began = code == SQLITE_OK;
+  std::vector<std::pair<std::string, std::optional<SettingValue>>> written;
+  for (const auto& [key, change] : held_.changes()) {
+    if (code != SQLITE_OK) break;
+    std::optional<SettingValue> after;
+    code = run(key, change, after);
+    written.emplace_back(key, std::move(after));
+  }
+  if (code == SQLITE_OK) code = runFault("COMMIT");
+  if (code == SQLITE_OK) code = rawExec(db_, "COMMIT");
+  if (code != SQLITE_OK) {
+    if (began) rawExec(db_, "ROLLBACK");
+    noteFailure(code);
+    if (isDamage(code)) recoverFromDamage(code);
+    return;
+  }
+  for (auto& [key, after] : written) seen_[key] = std::move(after);
+  log::info("Saved settings are written again; " + std::to_string(held_.size()) + " held change(s) saved");
+  held_.clear();
+  problem_.clear();
 }
 
 }  // namespace engine

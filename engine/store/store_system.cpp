@@ -10,6 +10,12 @@ StoreSystem::StoreSystem(std::optional<std::filesystem::path> dataFolder)
     : settings_(dataFolder ? std::make_unique<SettingsStore>(*dataFolder / kFileName)
                            : std::make_unique<SettingsStore>()) {}
 
+void StoreSystem::endFrame() {
+  if (settings_->heldWrites() == 0 || ++framesSinceRetry_ < kRetryEveryFrames) return;
+  framesSinceRetry_ = 0;
+  settings_->retryHeld();
+}
+
 StoreSystem& StoreSystem::of(Engine& engine) {
   if (auto* store = engine.findSystem<StoreSystem>()) return *store;
   auto made = std::make_unique<StoreSystem>(engine);

@@ -8,6 +8,7 @@
 #include "game/core/commondata.h"
 #include "game/core/g.h"
 #include "game/progress/heart_stamp.h"
+#include "game/progress/save_notice.h"
 #include "game/progress/saved_value.h"
 
 namespace progress {
@@ -24,7 +25,11 @@ std::string levelStarKey(int level) { return std::string(G.level_star) + std::to
 
 }  // namespace
 
+void GameDataManager::awake() { SaveNotice::ensure(engine()); }
+
 engine::SettingsStore& GameDataManager::store() { return engine::StoreSystem::of(engine()).settings(); }
+
+engine::SettingsStore::Transaction GameDataManager::together() { return engine::SettingsStore::Transaction(store()); }
 
 engine::DateTime GameDataManager::now() { return engine().clock().now(); }
 
@@ -37,7 +42,11 @@ int GameDataManager::getCoinCountNumber() {
   return Commondata.current_coin_number;
 }
 
-void GameDataManager::AddCoinNumber(int num) { setCoinCountNumber(saturatingAdd(getCoinCountNumber(), num)); }
+// One statement in the store, so no other write of the balance can slip in between.
+void GameDataManager::AddCoinNumber(int num) {
+  getCoinCountNumber();  // a damaged value is repaired (and reported) before it is added to
+  Commondata.current_coin_number = store().addInt(G.count_coin_number, num, 0);
+}
 
 void GameDataManager::setCoinCountNumber(int num) {
   Commondata.current_coin_number = num;
@@ -57,6 +66,7 @@ void GameDataManager::setHeartNumber(int num) {
 }
 
 void GameDataManager::AddHeartNumber(int num) {
+  engine::SettingsStore::Transaction change(store());  // the count and its refill stamp together
   const int lives = getHeartNumber();
   setHrartTime(lives, num);
   const long long wanted = static_cast<long long>(lives) + num;
@@ -137,6 +147,7 @@ void GameDataManager::setLevelStar(int level, int var) { store().setInt(levelSta
 int GameDataManager::getLevelStar(int level) { return readInt(store(), levelStarKey(level), 0, 0, 3); }
 
 void GameDataManager::setLevelNumber(int level) {
+  engine::SettingsStore::Transaction change(store());
   if (level <= G.GameMaxLevel && level > getLevelNumber()) store().setInt(G.level_name, level);
 }
 
@@ -168,16 +179,21 @@ int GameDataManager::getNumCleanBull() {
   return Commondata.current_cleanbull_num;
 }
 
-// The count is added to the stored value read afresh: the mirror starts at 3 in every run,
-// so adding to an unread mirror would hand out boosters nobody bought.
+// The count is added to the stored value, not the mirror: the mirror starts at 3 in every run,
+// so adding to an unread mirror would hand out boosters nobody bought. Coins and boosters
+// commit together: a crash in between must neither take the coins nor give the booster.
 void GameDataManager::setNumClourBull(int num, int price) {
+  engine::SettingsStore::Transaction purchase(store());
   AddCoinNumber(price);
-  setNativeNumClourBull(saturatingAdd(getNumClourBull(), num));
+  getNumClourBull();
+  Commondata.current_clourbull_num = store().addInt(G.bull_clour_num, num, 0);
 }
 
 void GameDataManager::setNumCleanBull(int num, int price) {
+  engine::SettingsStore::Transaction purchase(store());
   AddCoinNumber(price);
-  setNativeNumCleanBull(saturatingAdd(getNumCleanBull(), num));
+  getNumCleanBull();
+  Commondata.current_cleanbull_num = store().addInt(G.bull_clean_num, num, 0);
 }
 
 void GameDataManager::setNativeNumClourBull(int num) {
@@ -198,7 +214,11 @@ int GameDataManager::getExchangeNumber() { return readInt(store(), G.taskExchang
 int GameDataManager::getShootNumber() { return readInt(store(), G.taskShootNumber, 0); }
 int GameDataManager::getBatterNumber() { return readInt(store(), G.taskBatterNumber, 0); }
 
-void GameDataManager::countUp(const char* key) { store().setInt(key, saturatingAdd(readInt(store(), key, 0), 1)); }
+// Counted by the store in one statement: two writers never lose each other's counts.
+void GameDataManager::countUp(const char* key) {
+  readInt(store(), key, 0);  // a damaged value is repaired (and reported) first
+  store().addInt(key, 1, 0);
+}
 
 void GameDataManager::setRainbowNumber() { countUp(G.taskRainbowNumber); }
 void GameDataManager::setCleanNumber() { countUp(G.taskCleanNumber); }
@@ -211,6 +231,7 @@ void GameDataManager::setBatterNumber() { countUp(G.taskBatterNumber); }
 int GameDataManager::getRewardTime() { return readInt(store(), G.reward, 1, 1, kRewardSteps); }
 
 void GameDataManager::setRewardTime() {
+  engine::SettingsStore::Transaction change(store());
   const int step = getRewardTime();
   store().setInt(G.reward, step == kRewardSteps ? 1 : step + 1);
 }

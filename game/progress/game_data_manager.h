@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/store/settings_store.h"
 #include "game/core/singleton.h"
 
 namespace engine {
-class SettingsStore;
 struct DateTime;
 }  // namespace engine
 
@@ -21,10 +21,13 @@ struct LevelResult {
 // stars per level, the highest level passed, boosters, lifetime counters, the rate level and
 // the reward cycle. Nothing is cached: every getter reads the store, every setter writes it.
 // Coins, lives and the booster counts are mirrored into Commondata on each read and write.
+// Counters are added by the store itself; a purchase or a change of lives commits as one.
 class GameDataManager : public core::Singleton<GameDataManager> {
  public:
   static constexpr int kMaxHearts = 5;
   static constexpr int kRefillTickMode = 8;  // setHrartTime's "advance one period" value
+
+  void awake() override;  // puts up the notice that tells the player when saving fails
 
   int getCoinCountNumber();
   void AddCoinNumber(int num);
@@ -64,6 +67,11 @@ class GameDataManager : public core::Singleton<GameDataManager> {
   void setExchangeNumber();
   void setShootNumber();
   void setBatterNumber();
+
+  // Everything written while the returned scope lives commits at once, or none of it does:
+  // a level's result (stars, level reached, coins, lives) is one commit.
+  //   auto result = data->together(); data->setLevelStar(...); data->AddCoinNumber(...);
+  [[nodiscard]] engine::SettingsStore::Transaction together();
 
   int getRewardTime();
   void setRewardTime();

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,52 @@ TEST(ConsoleProgram, RefusesALevelPastTheLast) {
   const int status = std::system(command.c_str());
   ASSERT_NE(status, -1);
   EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+std::string shellWord(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+TEST(ConsoleProgram, SecondCopyOnOneProfileSaysSoAndLeaves) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("glimmerpop_two_copies_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  const std::string game = std::string("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy '") +
+                           GLIMMERPOP_BINARY + "' --headless --console --mute --data-dir " + shellWord(dir / "data");
+  FILE* first = popen((game + " > /dev/null 2>&1").c_str(), "w");
+  ASSERT_NE(first, nullptr);
+  // The first copy holds the folder once it has written its number into the lock.
+  const auto holding = [&] {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(dir / "data" / "glimmerpop.lock", ec);
+    return !ec && size > 0;
+  };
+  for (int wait = 0; wait < 500 && !holding(); ++wait) usleep(10000);
+
+  const int status = std::system((game + " < /dev/null > /dev/null 2> " + shellWord(dir / "err")).c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  std::stringstream err;
+  err << std::ifstream(dir / "err").rdbuf();
+  EXPECT_NE(err.str().find("another copy of the game is already running on"), std::string::npos) << err.str();
+
+  std::fputs("quit\n", first);
+  EXPECT_EQ(pclose(first), 0);
+  // Gone with its process: the next start finds the folder free.
+  EXPECT_EQ(WEXITSTATUS(std::system((game + " < /dev/null > /dev/null 2>&1").c_str())), 0);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ConsoleProgram, WindowWithNoDisplayFailsAndSaysWhy) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("glimmerpop_no_display_" + std::to_string(getpid()));
+  const std::string command =
+      std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy '") + GLIMMERPOP_BINARY +
+      "' --mute --data-dir " + shellWord(dir) + " > /dev/null 2> " + shellWord(dir.string() + ".err");
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 4);
+  std::stringstream err;
+  err << std::ifstream(dir.string() + ".err").rdbuf();
+  EXPECT_NE(err.str().find("there is no display to open a window on"), std::string::npos) << err.str();
+  std::filesystem::remove_all(dir);
+  std::filesystem::remove(dir.string() + ".err");
 }
 
 }  // namespace

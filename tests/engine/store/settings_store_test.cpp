@@ -45,8 +45,6 @@ TEST(SettingsStore, ValuesSurviveReopeningWithTypesKeptApart) {
   // A key read as the other type is absent to that reader.
   EXPECT_EQ(store.getInt("Zodaza_heart_time", -1), -1);
   EXPECT_EQ(store.getString("Zodaza_level_star7", "none"), "none");
-  store.deleteAll();
-  EXPECT_FALSE(store.hasKey("Zodaza_level_star7"));
 }
 
 TEST(SettingsStore, KeysAndValuesAreDataNotSql) {

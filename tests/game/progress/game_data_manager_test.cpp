@@ -1,6 +1,10 @@
 #include "game/progress/game_data_manager.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +19,7 @@
 #include "game/core/commondata.h"
 #include "game/core/g.h"
 #include "game/progress/heart_stamp.h"
+#include "game/progress/save_notice.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace progress {
@@ -300,6 +305,61 @@ TEST_F(GameDataManagerTest, StarsCoinsLevelsAndTheRewardCycle) {
   EXPECT_EQ(data.getRewardTime(), 1);
 
   EXPECT_EQ(data.timeChangeToSecond(10, 0, 5, 0), 864300);
+}
+
+TEST_F(GameDataManagerTest, PurchaseKilledHalfwayTakesNoCoinsAndGivesNoBooster) {
+  for (const char* boosterKey : {G.bull_clean_num, G.bull_clour_num}) {
+    data.setCoinCountNumber(300);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      store.setFaultHook([&](std::string_view key) {
+        if (key == boosterKey) kill(getpid(), SIGKILL);  // the coins are spent, the booster not yet given
+        return SQLITE_OK;
+      });
+      if (std::string_view(boosterKey) == G.bull_clean_num) data.setNumCleanBull(1, -120);
+      else data.setNumClourBull(1, -120);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << boosterKey;
+    EXPECT_EQ(data.getCoinCountNumber(), 300) << boosterKey;
+    EXPECT_EQ(store.getInt(boosterKey, -1), -1) << boosterKey;
+  }
+  data.setNumCleanBull(1, -120);  // and without the kill, both halves land
+  EXPECT_EQ(data.getCoinCountNumber(), 180);
+  EXPECT_EQ(data.getNumCleanBull(), 1);
+}
+
+TEST_F(GameDataManagerTest, ResultCommitsAsOneAndUnsavedProgressIsShown) {
+  bool full = false;
+  store.setFaultHook([&](std::string_view key) { return full && key == "COMMIT" ? SQLITE_FULL : SQLITE_OK; });
+  full = true;
+  {
+    auto result = data.together();
+    data.setLevelStar(4, 3);
+    data.setLevelNumber(4);
+    data.AddCoinNumber(50);
+    data.AddHeartNumber(1);
+  }
+  // Nothing reached the file, yet the game goes on with its result and says it is not saved.
+  EXPECT_EQ(engine::SettingsStore(folder.path() / "settings.db").getInt(G.level_name, -1), -1);
+  EXPECT_EQ(data.getLevelNumber(), 4);
+  EXPECT_EQ(data.getCoinCountNumber(), 50);
+  run->engine.frame(1.0f / 60);
+  const SaveNotice* notice = run->engine.scenes().behaviourOfType<SaveNotice>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->shown(), "Progress is not being saved: the disk is full.");
+
+  full = false;
+  for (int i = 0; i < engine::StoreSystem::kRetryEveryFrames + 1; ++i) run->engine.frame(1.0f / 60);
+  EXPECT_TRUE(store.saving());
+  EXPECT_EQ(notice->shown(), "");
+  engine::SettingsStore reopened(folder.path() / "settings.db");
+  EXPECT_EQ(reopened.getInt(G.level_name), 4);
+  EXPECT_EQ(reopened.getInt("Zodaza_level_star4"), 3);
+  EXPECT_EQ(reopened.getInt(G.count_coin_number), 50);
 }
 
 }  // namespace
