@@ -154,6 +154,7 @@ void GameDataManager::setLevelNumber(int level) {
 int GameDataManager::getLevelNumber() { return readInt(store(), G.level_name, 0, 0, G.GameMaxLevel); }
 
 LevelResult GameDataManager::commitLevelResult(int level, int stars) {
+  engine::SettingsStore::Transaction commit(store());  // lives, level, coins and stars land together
   LevelResult result;
   AddHeartNumber(1);
   const int last = getLevelStar(level);

@@ -332,6 +332,33 @@ TEST_F(GameDataManagerTest, PurchaseKilledHalfwayTakesNoCoinsAndGivesNoBooster) 
   EXPECT_EQ(data.getNumCleanBull(), 1);
 }
 
+TEST_F(GameDataManagerTest, LevelResultKilledHalfwayLeavesTheOldResultWhole) {
+  data.AddHeartNumber(-1);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    store.setFaultHook([](std::string_view key) {
+      if (key == "Zodaza_level_star9") kill(getpid(), SIGKILL);  // the last write of the result
+      return SQLITE_OK;
+    });
+    data.commitLevelResult(9, 3);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(data.getHeartNumber(), 4);
+  EXPECT_EQ(data.getLevelNumber(), 0);
+  EXPECT_EQ(data.getCoinCountNumber(), 0);
+  EXPECT_EQ(data.getLevelStar(9), 0);
+
+  data.commitLevelResult(9, 3);
+  EXPECT_EQ(data.getHeartNumber(), 5);
+  EXPECT_EQ(data.getLevelNumber(), 9);
+  EXPECT_EQ(data.getCoinCountNumber(), 50);
+  EXPECT_EQ(data.getLevelStar(9), 3);
+}
+
 TEST_F(GameDataManagerTest, ResultCommitsAsOneAndUnsavedProgressIsShown) {
   bool full = false;
   store.setFaultHook([&](std::string_view key) { return full && key == "COMMIT" ? SQLITE_FULL : SQLITE_OK; });
