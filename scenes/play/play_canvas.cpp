@@ -190,14 +190,25 @@ void buildGoalPanel(engine::Engine& engine, Scene& scene, engine::Transform* can
   const Vec2 size{608, 536};
   GameObject& goal = picture(scene, "GameTargetPanel", canvas, kCentre, {0, 40}, size, "GameTargetPanel");
   labelAt(scene, "Title", &goal.transform(), size, {115.6f, 22.08f, 376.8f, 58.8f}, "Level Goal", 42);
-  const char* captions[] = {"Clear the top row!", "Beat the clock!", "Rescue the puppies!",
-                            "Clear the wheel around the monster!", "Drop the monsters into the pots!"};
-  for (int i = 0; i < 5; ++i) {
-    GameObject& icon = uiAt(scene, "traget" + std::to_string(i + 1), &goal.transform(), size, {224, 116, 160, 160});
-    addPicture(icon, "traget" + std::to_string(i + 1));
+  // One or two lines each, so every caption stays inside the panel's well.
+  const std::vector<std::vector<const char*>> captions = {{"Clear the top row!"},
+                                                          {"Beat the clock!"},
+                                                          {"Rescue the puppies!"},
+                                                          {"Clear the wheel", "around the monster!"},
+                                                          {"Drop the monsters", "into the pots!"}};
+  const Vec2 captionSize{480, 110};
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const std::string name = "traget" + std::to_string(i + 1);
+    GameObject& icon = uiAt(scene, name, &goal.transform(), size, {224, 116, 160, 160});
+    addPicture(icon, name);
     // The caption belongs to its icon, so showing the icon shows the words.
-    GameObject& text = uiObject(scene, "Caption", &icon.transform(), kCentre, {0, -165}, {480, 110});
-    addLabel(text, captions[i], 34);
+    GameObject& caption = uiObject(scene, "Caption", &icon.transform(), kCentre, {0, -165}, captionSize);
+    const std::vector<const char*>& lines = captions[i];
+    const float lineHeight = captionSize.y / 2;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const float top = lines.size() == 1 ? lineHeight / 2 : static_cast<float>(k) * lineHeight;
+      labelAt(scene, "Line", &caption.transform(), captionSize, {0, top, captionSize.x, lineHeight}, lines[k], 34);
+    }
     icon.setActive(false);
   }
   auto& number = labelAt(scene, "Number", &goal.transform(), size, {234, 430, 140, 50}, "", 38);
@@ -224,10 +235,11 @@ void buildFingerGuide(Scene& scene, engine::Transform* canvas) {
   picture(scene, "Guider", &finger.transform(), {0.5f, 0}, {70, -30}, {160, 190}, "Guider");
   for (engine::Transform* child : finger.transform().children())
     child->gameObject().getBehaviour<engine::RectTransform>()->pivot = {0.5f, 0.5f};
-  // Centred on the cannon: 127 canvas units above the bottom edge.
+  // Centred on the cannon: 140 world units above the view's floor, 1.2 world units to a
+  // canvas unit.
   for (engine::Transform* child : finger.transform().children()) {
     const engine::Vec3 p = child->localPosition();
-    child->setLocalPosition({p.x, p.y + 127, p.z});
+    child->setLocalPosition({p.x, p.y + 117, p.z});
   }
   finger.setActive(false);
 }

@@ -47,7 +47,8 @@ GameObject& wordButton(Scene& scene, std::string name, Transform* parent, Vec2 p
   GameObject& button = handlerButton(scene, std::move(name), parent, parentSize, place, look, layers, handler);
   const bool withIcon = look == "button_buy";
   labelAt(scene, "Label", &button.transform(), {276, 110},
-          withIcon ? Place{100.4f, 21.84f, 132.4f, 56.32f} : Place{52, 21.84f, 172, 56.32f}, std::move(words), 36);
+          withIcon ? Place{100.4f, 21.84f, 132.4f, 56.32f} : Place{52, 21.84f, 172, 56.32f}, std::move(words),
+          withIcon ? 36 : 28);
   return button;
 }
 
@@ -108,10 +109,10 @@ GameObject& buildBoosterPanel(Scene& scene, Transform* canvas, MainLayerManager&
   const Vec2 size{608, 656};
   GameObject& booster = panel(scene, name, canvas, look, size, title);
   Transform* b = &booster.transform();
-  panelText(labelAt(scene, "Text", b, size, {64, 318, 480, 60}, text, 30));
+  panelText(labelAt(scene, "Text", b, size, {64, 318, 480, 60}, text, 28));
   labelAt(scene, "Price", b, size, {254, 392, 150, 56}, std::to_string(core::G.price_props), 40);
   GameObject& short_ = pictureAt(scene, marker, b, size, {154, 378, 300, 84}, marker);
-  labelAt(scene, "Text", &short_.transform(), {300, 84}, {84, 18, 198, 48}, "Not enough coins", 26);
+  labelAt(scene, "Text", &short_.transform(), {300, 84}, {84, 18, 198, 48}, "Too few coins", 22);
   short_.setActive(false);
   wordButton(scene, "ButtonBuy", b, size, {166, 471, 276, 110}, "button_buy", "Buy", layers, buy);
   handlerButton(scene, "ButtonClose", b, size, {518, 20, 88, 88}, "button_close", layers, close);
@@ -167,7 +168,7 @@ void buildOffers(Scene& scene, Transform* canvas, MainLayerManager& layers) {
       const Vec2 textSize{460, 120};
       GameObject& text = pictureAt(scene, "loseText" + std::to_string(i + 1), b, size, {94, 346, 460, 120},
                                    "loseText" + std::to_string(i + 1));
-      labelAt(scene, "Text", &text.transform(), textSize, {116, 24, 204, 72}, loseTexts[i], 30);
+      labelAt(scene, "Text", &text.transform(), textSize, {116, 24, 204, 72}, loseTexts[i], 26);
       labelAt(scene, "TextEdit", &text.transform(), textSize, {330, 26, 110, 68}, "0", 44);
       text.setActive(i < 2);
     }
@@ -187,7 +188,7 @@ void buildNoLifePanel(Scene& scene, Transform* canvas, MainLayerManager& layers)
   GameObject& none = panel(scene, "Panel_nolife", canvas, "plan_nolife", size, "No Lives Left");
   Transform* n = &none.transform();
   panelText(labelAt(scene, "Text", n, size, {64, 292, 480, 80}, "Rest a little, pup!", 34));
-  panelText(labelAt(scene, "Clock", n, size, {224, 396, 190, 56}, "+1 in 10 min", 28));
+  panelText(labelAt(scene, "Clock", n, size, {224, 396, 190, 56}, "+1 in 10 min", 26));
   handlerButton(scene, "ButtonOk", n, size, {244, 466, 120, 120}, "button_ok", layers, &MainLayerManager::NoLifeOk);
   layers.plan_nolife = none.ref();
 }
@@ -208,7 +209,7 @@ void buildSocialPanel(Scene& scene, Transform* canvas, MainLayerManager& layers)
 void buildCopiedNote(Scene& scene, Transform* canvas, MainLayerManager& layers) {
   const Vec2 size{420, 84};
   GameObject& note = picture(scene, "CopiedNote", canvas, kCentre, {0, -470}, size, "note_copied");
-  labelAt(scene, "Text", &note.transform(), size, {80, 16, 324, 52}, "Copied to the clipboard", 28);
+  labelAt(scene, "Text", &note.transform(), size, {80, 16, 324, 52}, "Copied to clipboard", 26);
   note.getBehaviour<engine::Image>()->raycastTarget = false;
   note.setActive(false);
   layers.copiedNote = note.ref();

@@ -18,6 +18,7 @@
 #include "scenes/common/character.h"
 #include "scenes/common/effect_templates.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/play/camera_floor.h"
 #include "scenes/play/play_canvas.h"
 #include "scenes/play/pot_templates.h"
 
@@ -82,7 +83,12 @@ GameObject& buildCamera(Scene& scene) {
   object.setTag("MainCamera");
   auto& camera = object.addBehaviour<engine::Camera>();
   camera.setBackgroundColor({0.16f, 0.2f, 0.3f, 1});
-  object.addBehaviour<engine::CameraAdjust>().startFOV = 660;
+  // A little more than the field's width, so the view has room above the board for the HUD;
+  // the floor keeps the ground where it is.
+  auto& fit = object.addBehaviour<engine::CameraAdjust>();
+  fit.startFOV = fit.minFOV = 720;
+  fit.maxFOV = 950;
+  object.addBehaviour<CameraFloor>();
   return object;
 }
 
@@ -105,6 +111,8 @@ effects::bullpath& buildSlotPaths(Scene& scene, GameObject& bullend, GameObject&
 void buildPlayScene(engine::Engine& engine, Scene& scene) {
   buildCamera(scene);
   GameObject& background = emptyObject(scene, "game_bg", nullptr, {0, 0, 10});
+  // The backgrounds are drawn as wide as the field; the view is a little wider.
+  background.transform().setLocalScale({1.1f, 1.1f, 1});
   GameObject& ballParent = emptyObject(scene, "ball_parent", nullptr);
 
   const engine::Vec3 slot{place::slotX, place::slotY, 0};

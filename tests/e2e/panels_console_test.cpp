@@ -7,10 +7,12 @@
 #include <tuple>
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/store/store_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
 #include "game/outcome/main_layer_manager.h"
@@ -311,6 +313,27 @@ TEST_F(PanelsConsole, MusicAndSoundSwitchesStoreTheirSetting) {
   }
   EXPECT_EQ(core::Commondata.game_music, G.open);
   EXPECT_EQ(core::Commondata.game_sound, G.open);
+}
+
+// A board of ten rows hangs its top row above the eight-row window: it must still clear the
+// HUD's top band, which is what the player is asked to empty in a top-row level.
+TEST_F(PanelsConsole, TopRowOfATenRowBoardIsNotUnderTheHud) {
+  ok("levelfile 50 " + kData + "ten_rows_board.txt " + kData + "ten_rows_shots.txt");
+  ok("play 50");
+  ASSERT_EQ(ok("settle")["settled"], "aiming");
+  const Json cell = ok("cell 0 0");
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const float r = core::G.radius;
+  const engine::Vec3 top = camera->worldToScreenPoint({cell["x"].get<float>(), cell["y"].get<float>() + r, 0});
+  for (const char* path : {"Canvas/Panelmain/GoalCounter", "Canvas/Panelmain/ScoreBar", "Canvas/Panelmain/ScoreText",
+                           "Canvas/Panelmain/LevelText", "Canvas/Panelmain/ButtonPause"}) {
+    const engine::GameObject* o = engine.scenes().find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const std::optional<engine::UiRect> rect = o->getBehaviour<engine::RectTransform>()->screenRect();
+    ASSERT_TRUE(rect.has_value()) << path;
+    EXPECT_GE(rect->yMin, top.y) << path << " covers row 0";
+  }
 }
 
 TEST(ShareTexts, ScoreIsTruncatedAndTheInviteNamesTheNextStage) {
