@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/render_system.h"
+#include "engine/store/store_system.h"
 #include "game/audio/audio_manager.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
@@ -225,11 +226,17 @@ void MainLayerManager::gameDealyNext() {
   show(planbg, false);
   // The win sequence dims with the second backdrop.
   show(planbg1, false);
-  if (play::BubbleManager* board = bullemanage.get()) board->LoadNextLevel();
+  {
+    // The life the new start takes comes straight back, in the same commit.
+    engine::SettingsStore::Transaction together(engine::StoreSystem::of(engine()).settings());
+    progress::GameDataManager* data = progress::GameDataManager::Instance();
+    play::BubbleManager* board = bullemanage.get();
+    if (board != nullptr) board->LoadNextLevel();
+    if (data != nullptr && (board == nullptr || !board->loadFailed())) data->AddHeartNumber(1);
+  }
   showPlayButtons();
   click();
   if (audio::AudioManager* audio = audioManager()) audio->UnpauseMusic();
-  if (progress::GameDataManager* data = progress::GameDataManager::Instance()) data->AddHeartNumber(1);
 }
 
 void MainLayerManager::WinCall() {

@@ -17,7 +17,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/effects/model_show.h"
-#include "game/effects/model_time.h"
 #include "game/effects/num_changed.h"
 #include "game/effects/progress_change.h"
 #include "game/outcome/level_number.h"
@@ -76,22 +75,6 @@ void buildGoalCounter(Scene& scene, engine::Transform* hud) {
   goal.setActive(false);
 }
 
-// The clock of time levels in the goal counter's place: seconds left and a ring of eight
-// segments that empties as the time runs out.
-GameObject& buildTimeRing(Scene& scene, engine::Transform* hud) {
-  const Vec2 size{240, 84};
-  GameObject& time = counterPill(scene, "TimeShow", hud, kTopLeft, {8, -6});
-  pictureAt(scene, "time_ring_back", &time.transform(), size, {2, 2, 80, 80}, "time_ring_back");
-  for (int i = 1; i <= 8; ++i) {
-    const std::string name = "time_ring_" + std::to_string(i);
-    GameObject& segment = pictureAt(scene, name, &time.transform(), size, {2, 2, 80, 80}, name);
-    segment.addBehaviour<effects::ModelTime>();
-  }
-  labelAt(scene, "Number", &time.transform(), size, {80, 18, 144, 48}, "", 36);
-  time.setActive(false);
-  return time;
-}
-
 void buildScoreBar(Scene& scene, engine::Transform* hud) {
   // Score bar with its three star marks; the stars light as the score passes each third.
   const Vec2 barSize{360, 64};
@@ -131,7 +114,6 @@ void buildShotsAndBoosters(Scene& scene, engine::Transform* hud, MainLayerManage
   const Vec2 shotsSize{200, 84};
   GameObject& shots = picture(scene, "ShotsCounter", hud, kBottomLeft, {8, 122}, shotsSize, "hud_shots_counter", 0.9f);
   out.ShootBallNumber = &labelAt(scene, "Number", &shots.transform(), shotsSize, {76, 18, 108, 48}, "0", 38);
-  shots.setActive(false);
 
   GameObject& swap = picture(scene, "Exchange", hud, kBottomLeft, {196, 120}, {112, 112}, "button_exchange", 0.7f);
   swap.addBehaviour<engine::Button>();
@@ -164,7 +146,6 @@ void buildHud(Scene& scene, engine::Transform* canvas, MainLayerManager& layers,
   GameObject& main = uiStretched(scene, "Panelmain", canvas);
   engine::Transform* hud = &main.transform();
   buildGoalCounter(scene, hud);
-  GameObject& time = buildTimeRing(scene, hud);
   buildScoreBar(scene, hud);
 
   GameObject& pause = picture(scene, "ButtonPause", hud, kTopRight, {-8, -6}, {112, 112}, "button_pause", 0.62f);
@@ -173,11 +154,8 @@ void buildHud(Scene& scene, engine::Transform* canvas, MainLayerManager& layers,
   layers.ButtonPause = pause.ref();
 
   buildShotsAndBoosters(scene, hud, layers, out);
-  // The time levels show their clock; every other level its goal and its shots.
-  auto& top = main.addBehaviour<effects::ModelShow>();
-  top.time_gameobj = time.ref();
-  top.other_gamobj = main.transform().gameObject().findChild("GoalCounter");
-  main.addBehaviour<effects::ModelShow>().other_gamobj = main.findChild("ShotsCounter");
+  // A time level has no goal count: its clock says it all.
+  main.addBehaviour<effects::ModelShow>().other_gamobj = main.findChild("GoalCounter");
 
   // Where rescued pups and collected bones fly to: the goal counter's icon.
   GameObject& end =

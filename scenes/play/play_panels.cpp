@@ -188,7 +188,7 @@ void buildNoLifePanel(Scene& scene, Transform* canvas, MainLayerManager& layers)
   GameObject& none = panel(scene, "Panel_nolife", canvas, "plan_nolife", size, "No Lives Left");
   Transform* n = &none.transform();
   panelText(labelAt(scene, "Text", n, size, {64, 292, 480, 80}, "Rest a little, pup!", 34));
-  panelText(labelAt(scene, "Clock", n, size, {224, 396, 190, 56}, "+1 in 10 min", 26));
+  panelText(labelAt(scene, "Clock", n, size, {224, 396, 190, 56}, "1 per 10 min", 26));
   handlerButton(scene, "ButtonOk", n, size, {244, 466, 120, 120}, "button_ok", layers, &MainLayerManager::NoLifeOk);
   layers.plan_nolife = none.ref();
 }
