@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/run_context.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
@@ -82,6 +83,8 @@ class Engine {
   Tweens& tweens() { return tweens_; }
   Routines& routines() { return routines_; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
+  // The single-instance managers of this run.
+  RunContext& runContext() { return runContext_; }
   Log& log() { return Log::instance(); }
 
   void addSystem(std::unique_ptr<System> system);
@@ -139,6 +142,7 @@ class Engine {
   Routines routines_;
   DelayedCalls delayedCalls_;
   Tweens tweens_;
+  RunContext runContext_;
   Templates templates_;
   std::vector<std::unique_ptr<System>> systems_;
   SceneManager scenes_;

@@ -17,7 +17,8 @@ class SoundPlayer {
   virtual void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) = 0;
 };
 
-// The first active SoundPlayer behaviour in the active or the persistent scene, or null.
+// The run's sound player: the first active SoundPlayer behaviour in the active or the
+// persistent scene, kept in the engine's run context once found; null when there is none.
 SoundPlayer* findSoundPlayer(engine::Engine& engine);
 
 }  // namespace core
