@@ -139,8 +139,8 @@ void BubbleManager::createEffectAt(int index, engine::Vec3 at) {
 }
 
 void BubbleManager::playbgMusic() { parts_->levelStart.playbgMusic(); }
-engine::GameObject* BubbleManager::GetSquare(int row, int col) { return parts_->levelStart.GetSquare(row, col); }
-void BubbleManager::ResetSquare() { parts_->levelStart.ResetSquare(); }
+engine::GameObject* BubbleManager::GetSquare(int row, int col) { return parts_->wheel.GetSquare(row, col); }
+void BubbleManager::ResetSquare() { parts_->wheel.ResetSquare(); }
 
 void BubbleManager::HandleTouchBegan(engine::Vec2 f) { parts_->input.HandleTouchBegan(f); }
 void BubbleManager::HandleTouchMoved(engine::Vec2 f) { parts_->input.HandleTouchMoved(f); }
@@ -203,6 +203,11 @@ int BubbleManager::targetCurrentNumber() const { return parts_->resolve.Target_c
 
 void BubbleManager::monsterCaught() { ++parts_->resolve.Target_current_number; }
 engine::Vec3 BubbleManager::collectPoint() const { return parts_->resolve.saveEnd; }
+
+// ---- rules::WheelHost
+
+void BubbleManager::createEffect(int index, engine::Vec3 at) { parts_->resolver.createEffect(index, at.x, at.y, at.z); }
+void BubbleManager::dropUnlinkedRotate() { parts_->resolver.OnUnlink(0, 0); }
 
 // ---- FlightEvents
 

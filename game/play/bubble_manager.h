@@ -22,6 +22,7 @@
 #include "game/play/shooter_queue.h"
 #include "game/rules/catch_host.h"
 #include "game/rules/power_bubbles_scene.h"
+#include "game/rules/wheel_host.h"
 
 namespace engine {
 class GameObject;
@@ -58,6 +59,7 @@ class BubbleManager : public engine::Behaviour,
                       public board::BubbleHost,
                       public effects::ShooterHost,
                       public rules::CatchHost,
+                      public rules::WheelHost,
                       private ShooterScene,
                       private FlightEvents,
                       private rules::PowerBubblesScene {
@@ -85,12 +87,6 @@ class BubbleManager : public engine::Behaviour,
   bool isCanTouch = false;   // finger hint: a touch may end it
   bool isFingerTouch = false;
   bool isCancleTouch = false;  // a touch began; clear the line once no finger is down
-
-  // ---- rules that plug in later; empty means nothing happens at that point
-  // The rotating board's turn after a park (shooting point, parked position) and its reset at
-  // a level build.
-  std::function<void(engine::Vec3, engine::Vec3)> RoundedRotate;
-  std::function<void()> RoundedReset;
 
   // ---- what the console and tests read
   attempt::LevelState& state();
@@ -165,6 +161,10 @@ class BubbleManager : public engine::Behaviour,
   // ---- rules::CatchHost
   void monsterCaught() override;
   engine::Vec3 collectPoint() const override;
+
+  // ---- rules::WheelHost
+  void createEffect(int index, engine::Vec3 at) override;
+  void dropUnlinkedRotate() override;
 
  private:
   friend class LevelStart;

@@ -1,5 +1,6 @@
 #include "game/play/controller_parts.h"
 
+#include "game/core/commondata.h"
 #include "game/play/bubble_manager.h"
 
 namespace play {
@@ -12,10 +13,17 @@ ControllerParts::ControllerParts(BubbleManager& owner, ShooterScene& slots, Flig
       queue(level, slots, random),
       boardScroll(level, scroll, owner),
       resolver(level, resolve, owner.clips, owner),
+      flat(level, scroll, boardScroll, owner),
+      wheel(level, scroll, fields, owner, owner.markerTemplate, owner.shoot_point),
       levelStart(owner, *this),
       line(owner, *this),
       input(owner, *this),
       shot(owner, *this) {}
+
+rules::BoardFrame& ControllerParts::frame() {
+  if (core::Commondata.current_game_type == core::GoalType::Rotating) return wheel;
+  return flat;
+}
 
 int EngineRandom::range(int min, int max) { return engine::Engine::current().random().range(min, max); }
 

@@ -14,7 +14,9 @@
 #include "game/play/shooter_queue.h"
 #include "game/play/shot.h"
 #include "game/rules/board_scroll.h"
+#include "game/rules/flat_board.h"
 #include "game/rules/shot_resolver.h"
+#include "game/rules/wheel_board.h"
 
 namespace play {
 
@@ -34,6 +36,9 @@ class ControllerParts {
  public:
   ControllerParts(BubbleManager& owner, ShooterScene& slots, FlightEvents& events);
 
+  // What this level's bubbles hang in: the wheel in goal type 4, the flat board otherwise.
+  rules::BoardFrame& frame();
+
   attempt::LevelState level;
   attempt::ScrollState scroll;
   attempt::ResolveState resolve;
@@ -47,6 +52,8 @@ class ControllerParts {
   ShooterQueue queue;
   rules::BoardScroll boardScroll;
   rules::ShotResolver resolver;
+  rules::FlatBoard flat;
+  rules::WheelBoard wheel;
 
   LevelStart levelStart;
   AimLine line;

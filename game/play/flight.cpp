@@ -62,7 +62,9 @@ FlightStepResult Flight::IsFinalParkingIndex(float speed, float epsilon, float x
   float b = y + speed * dy;
   if (rotating && b > rect.top()) dy = -dy;  // the wheel has a bouncing ceiling
   const board::ParkingStateInfo flying(false, a, b, dx, dy);
-  if (rotating && b < rect.bottom() - 8 * r) return {flying, true};
+  // Only a shot on its way back down is lost below the wheel: shots leave the cannon lower
+  // than that, and one still climbing must not vanish there.
+  if (rotating && dy < 0 && b < rect.bottom() - 8 * r) return {flying, true};
 
   bool ceiling = false;
   if (!rotating && b > rect.top() - r) {

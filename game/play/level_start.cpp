@@ -34,6 +34,7 @@
 #include "game/play/bubble_sprites.h"
 #include "game/play/controller_parts.h"
 #include "game/progress/game_data_manager.h"
+#include "game/rules/board_frame.h"
 
 namespace play {
 
@@ -55,14 +56,6 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 void setText(const engine::Ref<engine::Label>& label, const std::string& text) {
   if (engine::Label* l = label.get()) l->text = text;
-}
-
-void moveToHeight(const engine::Ref<engine::GameObject>& object, float y) {
-  if (engine::GameObject* o = object.get()) {
-    engine::Vec3 p = o->transform().position();
-    p.y = y;
-    o->transform().setPosition(p);
-  }
 }
 
 board::LBRect fieldRect() {
@@ -252,44 +245,30 @@ void LevelStart::LoadNextLevel() {
   const int type = Commondata.current_game_type;
 
   playbgMusic();
-  s._boundRect = fieldRect();
-  if (type != 4) moveToHeight(owner_.ball_parent, s._boundRect.top());
+  rules::BoardFrame& frame = parts_.frame();
   setActive(f.GameTargetPanel, true);
   owner_.isGuide = true;
   showGoalIcons(type);
 
-  if (type == core::GoalType::Rotating) {
-    f.Meshes = owner_.gameObject().scene().find("-Ball");
-    f._Meshes = owner_.gameObject().scene().find("-Meshes");
-    parts_.scroll.ball_is_move = true;
-  }
   s._boundRect = fieldRect();
-  if (type == core::GoalType::Rotating) {
-    s._boundRect.setBottom(s._boundRect.bottom() + 4 * r);
-    if (f._Meshes) f._Meshes->transform().setPosition(board::Misc::IndexToPosition(s._boundRect, {4, 5}, -1));
-  }
+  frame.placeField(s._boundRect);
   f.Target_quantity = Commondata.current_target_quliity;
 
   if (s._grid != nullptr) s._grid->Reset();
-  if (type == core::GoalType::Rotating) ResetSquare();
+  frame.clear();
   if (type == core::GoalType::Monster) {
     for (const engine::Ref<board::Bubble>& b : parts_.scroll.ball_54_list)
       if (b) engine::Destroy(b->gameObject());
     parts_.scroll.ball_54_list.clear();
   }
 
-  const int made = level != nullptr ? buildBoard(*level) : 0;
+  const int made = level != nullptr ? buildBoard(*level, frame) : 0;
   parts_.scroll.current_max_rows = G.rowsInData;
-
-  if (type != 4) {
-    s._boundRect.setTop(2 * r + (r * -3.4641016f) * 10);
-    moveToHeight(owner_.ball_parent, s._boundRect.top());
-  }
   parts_.scroll.last_row_count = parts_.scroll.current_max_rows;
   if (f.sprite_animation) f.sprite_animation->Shoot_begin();
   Commondata.max_Fraction = G.bull_fraction * static_cast<float>(made);
   parts_.scroll.is_first_loader = true;
-  if (type != 4) owner_.startRoutine(parts_.boardScroll.resetLayer(2));
+  frame.startPlay();
   Commondata.top_target_show = true;
   Commondata.LevelLoaded = true;
   Commondata.LevelLoaded_starManager = true;
@@ -297,30 +276,16 @@ void LevelStart::LoadNextLevel() {
   setText(owner_.ShootBallNumber, std::to_string(Commondata.current_bull_number));
 }
 
-int LevelStart::buildBoard(const levels::LevelData& level) {
-  attempt::PlayFields& f = parts_.fields;
+int LevelStart::buildBoard(const levels::LevelData& level, rules::BoardFrame& frame) {
   attempt::LevelState& s = parts_.level;
   const int type = Commondata.current_game_type;
-  engine::Scene& scene = owner_.gameObject().scene();
-  engine::Transform* boardParent = owner_.ball_parent ? &owner_.ball_parent->transform() : nullptr;
   const int rows = std::min(G.rows, level.rows());
   const int cols = std::min(G.cols, level.cols());
   int made = 0;
-  // Each marker's name ends with the number of "Mesh" objects in the scene once it is there;
-  // counted once here and kept up as markers are made, not by a scene walk per cell.
-  std::size_t meshCount = type == core::GoalType::Rotating ? scene.findAllWithTag("Mesh").size() : 0;
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
       const engine::Vec3 position = board::Misc::IndexToPosition(s._boundRect, {row, col}, -1);
-      if (type == core::GoalType::Rotating && !((row & 1) != 0 && col == 10)) {
-        engine::Transform* meshes = f._Meshes ? &f._Meshes->transform() : nullptr;
-        if (engine::GameObject* marker =
-                owner_.engine().templates().instantiate(owner_.markerTemplate, position, meshes)) {
-          if (marker->compareTag("Mesh") && marker->activeInHierarchy()) ++meshCount;
-          marker->setName(marker->name() + std::to_string(meshCount));
-          f.squares.emplace_back(marker);
-        }
-      }
+      frame.addCell({row, col}, position);
       const std::string& token = level.data(row, col);
       if (token == "-") continue;
       const std::optional<std::int32_t> t = levels::parseDecimalInt(token);
@@ -330,7 +295,7 @@ int LevelStart::buildBoard(const levels::LevelData& level) {
       if (bubble->type() == BubbleType::Color32) bubble->bull_sprite = bubbleFrames(owner_.bull_sprite);
 
       const bool flagged = *t > 100;
-      if (type != 5 || (!flagged && bubble->type() != BubbleType::Color54)) {
+      if (type != core::GoalType::Monster || (!flagged && bubble->type() != BubbleType::Color54)) {
         s._grid->Set(row, col, bubble);
       } else {
         engine::GameObject& o = bubble->gameObject();
@@ -345,13 +310,7 @@ int LevelStart::buildBoard(const levels::LevelData& level) {
           s._grid->Set(row, col, bubble);
         }
       }
-      if (type == core::GoalType::Rotating) {
-        bubble->row = row;
-        bubble->col = col;
-        if (bubble->type() != BubbleType::Color53 && f.Meshes) bubble->transform().setParent(&f.Meshes->transform());
-      } else if (boardParent != nullptr) {
-        bubble->transform().setParent(boardParent);
-      }
+      frame.hold(*bubble, {row, col});
       ++made;
     }
   }
@@ -380,22 +339,6 @@ board::Bubble* LevelStart::GetOneBubbleAtPosition(engine::Vec3 position, BubbleT
     if (auto* renderer = o->getBehaviour<engine::SpriteRenderer>()) renderer->setSprite(getBubbleSprite(type));
   bubble->setType(type);
   return bubble;
-}
-
-void LevelStart::ResetSquare() {
-  parts_.fields.squares.clear();
-  for (engine::GameObject* marker : owner_.gameObject().scene().findAllWithTag("Mesh")) engine::Destroy(*marker);
-  // The rotating board's own reset (RoundedLevel) comes with the wheel.
-  if (owner_.RoundedReset) owner_.RoundedReset();
-}
-
-engine::GameObject* LevelStart::GetSquare(int row, int col) const {
-  if (row < 0 || col < 0) return nullptr;
-  const int k = row / 2;  // odd rows before `row`
-  const long long at = static_cast<long long>(row) * G.cols + col - k;
-  const std::vector<engine::Ref<engine::GameObject>>& squares = parts_.fields.squares;
-  if (at < 0 || at >= static_cast<long long>(squares.size())) return nullptr;
-  return squares[static_cast<std::size_t>(at)].get();
 }
 
 void LevelStart::showLoadError(const std::string& problem) {

@@ -14,6 +14,9 @@ class Bubble;
 namespace levels {
 class LevelData;
 }
+namespace rules {
+class BoardFrame;
+}
 
 namespace play {
 
@@ -36,14 +39,12 @@ class LevelStart {
   board::Bubble* GetOneBubbleAtPosition(engine::Vec3 position, board::BubbleType type);
   void setStarImage(int tag, bool var);
   void playbgMusic();
-  void ResetSquare();
-  engine::GameObject* GetSquare(int row, int col) const;
 
   // Background template of a level: "Prefabs/BG1" to "Prefabs/BG4".
   static std::string backgroundFor(int level);
 
  private:
-  int buildBoard(const levels::LevelData& level);
+  int buildBoard(const levels::LevelData& level, rules::BoardFrame& frame);
   void showGoalIcons(int type);
   void showLoadError(const std::string& problem);
   void leavePlay();

@@ -130,15 +130,9 @@ void Shot::ParkBubble(engine::Vec3 currentPosition) {
     if (o.getBehaviour<engine::CircleCollider>() == nullptr) o.addBehaviour<engine::CircleCollider>();
   }
   s._grid->Set(spot->idx, shooter);
-  if (type == core::GoalType::Rotating) {
-    shooter->row = spot->idx.row;
-    shooter->col = spot->idx.col;
-    if (f.Meshes) o.transform().setParent(&f.Meshes->transform());
-    if (owner_.RoundedRotate && owner_.shoot_point)
-      owner_.RoundedRotate(owner_.shoot_point->transform().position(), spot->position);
-  } else if (owner_.ball_parent) {
-    o.transform().setParent(&owner_.ball_parent->transform());
-  }
+  rules::BoardFrame& frame = parts_.frame();
+  frame.hold(*shooter, spot->idx);
+  frame.parked(spot->idx, spot->position);
 
   if (engine::GameObject* ring =
           owner_.engine().templates().instantiate(owner_.baiquan, spot->position, &o.transform())) {
@@ -148,7 +142,7 @@ void Shot::ParkBubble(engine::Vec3 currentPosition) {
   }
 
   parts_.resolver.resolvePark(spot->idx, currentPosition);
-  if (type != 4) parts_.boardScroll.AfterPark(parts_.resolver.visited());
+  frame.resolved(parts_.resolver.visited());
   owner_.LoadShooterBubble();
 }
 

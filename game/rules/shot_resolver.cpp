@@ -12,6 +12,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
+#include "game/board/bubble_host.h"
 #include "game/board/misc.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
@@ -20,6 +21,8 @@
 #include "game/rules/bubble_shake.h"
 #include "game/rules/chain_search.h"
 #include "game/rules/removal_list.h"
+#include "game/rules/shake_rotate.h"
+#include "game/rules/unlinked_rotate.h"
 
 namespace rules {
 
@@ -62,7 +65,10 @@ void ShotResolver::OnChain(int row, int col) {
     if (monsterMode && Commondata.Combo_number > 2)
       if (auto* controller = monster()) controller->happy();
     Commondata.Combo_number = 0;
-    BullShake(*_level._grid, {row, col}, _level._boundRect);
+    auto* markers = dynamic_cast<board::BubbleHost*>(&_owner);
+    if (Commondata.current_game_type == core::GoalType::Rotating && markers != nullptr)
+      BullShakeRotate(*_level._grid, {row, col}, *markers);
+    else BullShake(*_level._grid, {row, col}, _level._boundRect);
     playSound(_clips.stickClip);
     return;
   }
@@ -85,7 +91,7 @@ void ShotResolver::OnChain(int row, int col) {
 
 void ShotResolver::OnUnlink(int /*row*/, int /*col*/) {
   if (_level._grid == nullptr) return;
-  if (Commondata.current_game_type == core::GoalType::Rotating && _unlinkedSearch) _unlinkedSearch(_unlinked);
+  if (Commondata.current_game_type == core::GoalType::Rotating) GetUnlinkedRotate(*_level._grid, _visited, _unlinked);
   else ChainSearch(*_level._grid, _visited).GetUnlinked(_unlinked);
   // Called for an empty result too: that recounts goal type 2.
   RemoveBubbles(_unlinked, RemoveType::UnlinkRemoval);

@@ -47,7 +47,8 @@ class ShotResolver {
 
   // The group of the shooter's kind at the parked cell: a miss shakes, a hit bursts and counts.
   void OnChain(int row, int col);
-  // Everything no longer hanging from row 0 falls (the arguments are not used).
+  // Everything no longer hanging from row 0 (from the core on the wheel) falls; the arguments
+  // are not used.
   void OnUnlink(int row, int col);
   // The one way bubbles leave the board. Stops at the first entry whose cell is already empty.
   void RemoveBubbles(const CellList& list, RemoveType reason);
@@ -63,9 +64,6 @@ class ShotResolver {
   engine::Routine BallComeplete(float t);
   // Every 5 s drops the destroyed effects from onScreenParticles; the owner starts it once.
   engine::Routine CheckForDeletedParticles();
-
-  // The rotating board's own hang search replaces GetUnlinked in goal type 4.
-  void setUnlinkedSearch(std::function<void(CellList&)> search) { _unlinkedSearch = std::move(search); }
 
   // The special kinds; they remove through this resolver.
   PowerBubbles& powerBubbles() { return _powerBubbles; }
@@ -90,7 +88,6 @@ class ShotResolver {
   PowerBubbles _powerBubbles;
   CellList _group;  // scratch lists, capacity kept between shots
   CellList _unlinked;
-  std::function<void(CellList&)> _unlinkedSearch;
   engine::Ref<engine::GameObject> monsterManager;
   engine::Ref<effects::MonsterAnimMashineController> monsterController;
 };

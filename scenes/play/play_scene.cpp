@@ -14,6 +14,7 @@
 #include "game/outcome/level_outcome.h"
 #include "game/outcome/main_layer_manager.h"
 #include "game/play/bubble_manager.h"
+#include "game/rules/rounded_level.h"
 #include "scenes/common/bubble_templates.h"
 #include "scenes/common/character.h"
 #include "scenes/common/effect_templates.h"
@@ -114,6 +115,11 @@ void buildPlayScene(engine::Engine& engine, Scene& scene) {
   // The backgrounds are drawn as wide as the field; the view is a little wider.
   background.transform().setLocalScale({1.1f, 1.1f, 1});
   GameObject& ballParent = emptyObject(scene, "ball_parent", nullptr);
+  // The wheel of the rotating levels: its cell markers and the bubbles' parent "-Ball" turn with
+  // it; the level build moves it to the pivot.
+  GameObject& wheel = emptyObject(scene, "-Meshes", nullptr);
+  wheel.addBehaviour<rules::RoundedLevel>();
+  emptyObject(scene, "-Ball", &wheel.transform());
 
   const engine::Vec3 slot{place::slotX, place::slotY, 0};
   GameObject& bullend = emptyObject(scene, "bullend", nullptr, slot);

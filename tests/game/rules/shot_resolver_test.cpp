@@ -318,6 +318,22 @@ TEST_F(ShotResolverTest, ClusterHangingOnlyFromTheGroupFallsAndScores) {
   for (auto& bubble : falling) EXPECT_FALSE(bubble);
 }
 
+TEST_F(ShotResolverTest, WheelCoreLeftAloneFallsAndCounts) {
+  Commondata.current_game_type = core::GoalType::Rotating;
+  G.rows = 11;
+  grid->Reset();
+  // (4, 1) hangs from the core only through the group; (0, 0) hangs from nothing at all.
+  lay({"1", "", "", "", "- 2 - 1 1 53"});
+  engine::Ref<board::Bubble> core = grid->Get(4, 5);
+  markSounds();
+  shoot(4, 2, 1);
+  ASSERT_TRUE(core);
+  EXPECT_NE(core->gameObject().getBehaviour<effects::FallEffect>(), nullptr);
+  EXPECT_EQ(grid->Count(), 0);
+  EXPECT_EQ(state.Target_current_number, 1);
+  EXPECT_EQ(heardCount("dropMonster"), 1);
+}
+
 TEST_F(ShotResolverTest, TopRowCounterCountsCellsEmptyFromTheStart) {
   Commondata.current_game_type = core::GoalType::TopRow;
   lay({"1 1 2 2 2 2 2 2 2 -", "1"});  // (0, 9) and (0, 10) are empty from the start
