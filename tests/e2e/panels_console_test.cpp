@@ -221,6 +221,53 @@ TEST_F(PanelsConsole, NoThanksLosesAndRetryStartsAgain) {
   EXPECT_EQ(s["lives"], lives - 1) << "the new attempt takes a life";
 }
 
+// Twenty more seconds cost 12 coins too; the clock starts again from nothing.
+TEST_F(PanelsConsole, ExtraTimeForTwelveCoins) {
+  setCoins(12);
+  startPair("pair_top_two_seconds.txt");
+  ok("give 5");
+  ASSERT_EQ(ok("shoot 60")["outcome"], "playing");
+  ok("frames 150");  // the two seconds run out after the first shot
+  ASSERT_TRUE(shown("Canvas/Panel_buy_time"));
+  EXPECT_EQ(ok("state")["outcome"], "offer");
+  ok("click Canvas/Panel_buy_time/ButtonBuy");
+  EXPECT_FALSE(shown("Canvas/Panel_buy_time"));
+  ok("frames 20");
+  const Json s = ok("state");
+  EXPECT_EQ(s["outcome"], "playing");
+  EXPECT_EQ(s["coins"], 0);
+  EXPECT_EQ(s["goal"]["quantity"], 20);
+  EXPECT_EQ(s["goal"]["current"], 0);
+  EXPECT_EQ(s["paused"], false);
+}
+
+// Closing an offer with its corner button declines it, as "no thanks" does.
+TEST_F(PanelsConsole, ClosingTheOfferDeclinesIt) {
+  setCoins(50);
+  reachOffer();
+  ok("click Canvas/Panel_buy_bubble/ButtonClose");
+  EXPECT_EQ(ok("state")["outcome"], "lost");
+  EXPECT_EQ(ok("state")["coins"], 50);
+  EXPECT_TRUE(shown("Canvas/Panellose"));
+}
+
+// Until the map exists: home from the lose panel starts the level again, next opens the next one.
+TEST_F(PanelsConsole, HomeAndNextGoOnWithoutTheMap) {
+  reachOffer();
+  ok("click Canvas/Panel_buy_bubble/ButtonNoThanks");
+  ok("click Canvas/Panellose/ButtonHome");
+  ASSERT_EQ(ok("settle")["settled"], "scene");
+  EXPECT_EQ(ok("state")["level"], 50);
+  EXPECT_EQ(ok("settle")["settled"], "aiming");
+
+  outcome::MainLayerManager* layers = outcome::MainLayerManager::in(engine.scenes().active());
+  ASSERT_NE(layers, nullptr);
+  layers->planwin->setActive(true);
+  ok("click Canvas/Panelwin/BottomButton/ButtonNext");
+  ASSERT_EQ(ok("settle")["settled"], "scene");
+  EXPECT_EQ(ok("state")["level"], 51);
+}
+
 // Retry with no life left shows the no-lives panel instead; the game stays behind it.
 TEST_F(PanelsConsole, RetryWithNoLivesShowsTheNoLivesPanel) {
   store().setInt(G.count_heart_number, 1);
