@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/sdk/sdk_system.h"
 #include "engine/store/store_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -16,6 +17,7 @@
 #include "game/core/commondata.h"
 #include "game/core/g.h"
 #include "game/outcome/main_layer_manager.h"
+#include "game/services/mobile_ads_manager.h"
 #include "scenes/register_scenes.h"
 #include "tests/e2e/console_fixture.h"
 
@@ -83,6 +85,30 @@ TEST_F(PanelsConsole, ClosingThePausePanelHoldsInputForAThirdOfASecond) {
   ok("frames 4");
   EXPECT_EQ(ok("state")["paused"], false);
   EXPECT_EQ(ok("settle")["settled"], "aiming");
+}
+
+// The pause button shows a ready full-screen ad once per visit of the play scene; the pause
+// panel opens when it closes, and at once the next time.
+TEST_F(PanelsConsole, PausingTwiceShowsAtMostOneAd) {
+  startPair("pair_top_shots.txt");
+  engine.scenes().persistent().createObject("MobileAdsManager").addBehaviour<services::MobileAdsManager>();
+  ok("frames 90");
+  ASSERT_TRUE(services::MobileAdsManager::Instance()->IsInterstitialReady());
+
+  ok("click Canvas/Panelmain/ButtonPause");
+  engine::InterstitialAd* ad = engine::SdkSystem::of(engine).ads().showingInterstitial();
+  ASSERT_NE(ad, nullptr);
+  EXPECT_FALSE(shown("Canvas/Panelset")) << "the panel waits for the ad";
+  ad->close();
+  ok("frames 2");
+  EXPECT_TRUE(shown("Canvas/Panelset"));
+  ok("click Canvas/Panelset/ButtonContinue");
+  ok("frames 90");
+  ASSERT_TRUE(services::MobileAdsManager::Instance()->IsInterstitialReady());
+
+  ok("click Canvas/Panelmain/ButtonPause");
+  EXPECT_EQ(engine::SdkSystem::of(engine).ads().showingInterstitial(), nullptr);
+  EXPECT_TRUE(shown("Canvas/Panelset"));
 }
 
 // The back key asks whether to leave, except while the level's goal panel still shows.
