@@ -1,7 +1,5 @@
 #include "engine/render/render_system.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <exception>
 
@@ -9,6 +7,7 @@
 #include "engine/core/visible_changes.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
@@ -204,13 +203,7 @@ bool RenderSystem::screenshot(const std::filesystem::path& file, std::string& er
     error = std::string("cannot read the frame: ") + SDL_GetError();
     return false;
   }
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (IMG_SavePNG(pixels.get(), file.c_str()) != 0) {
-    error = "cannot write " + file.string() + ": " + IMG_GetError();
-    return false;
-  }
-  return true;
+  return savePngReplacing(pixels.get(), file, error);
 }
 
 RenderSystem* installWindow(Engine& engine, const WindowOptions& options) {

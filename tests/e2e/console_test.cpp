@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -140,6 +143,47 @@ TEST_F(ConsoleTest, ScreenshotWritesAPng) {
   std::ofstream(dir / "plain").put('x');
   const std::string error = errorOf("screenshot " + (dir / "plain" / "x.png").string());
   EXPECT_EQ(error.rfind("screenshot '" + (dir / "plain" / "x.png").string() + "' failed: ", 0), 0u) << error;
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(ConsoleTest, ScreenshotThatCannotBeWrittenSaysSoAndLeavesNothingBehind) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("glimmerpop_console_badshot_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "taken.png");
+  ok("frames 1");
+
+  // A missing folder is not made.
+  EXPECT_NE(errorOf("screenshot " + (dir / "new" / "x.png").string()).find("there is no folder"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "new"));
+  // A folder in the way of the picture stays as it was.
+  EXPECT_NE(errorOf("screenshot " + (dir / "taken.png").string()).find("cannot write"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "taken.png"));
+
+  // A full disk: the old picture is kept whole and no part-written file is left.
+  const std::filesystem::path file = dir / "shot.png";
+  std::ofstream(file) << "the older picture";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 256;  // far less than a frame's PNG
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const Json answer = Json::parse(console->execute("screenshot " + file.string()));
+    _exit(answer["ok"] == false && answer["error"].get<std::string>().find("cannot write") != std::string::npos ? 0
+                                                                                                                : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::stringstream kept;
+  kept << std::ifstream(file).rdbuf();
+  EXPECT_TRUE(kept.str() == "the older picture") << kept.str().size() << " bytes";
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++entries;
+  EXPECT_EQ(entries, 2) << "only taken.png and shot.png";
   std::filesystem::remove_all(dir);
 }
 
