@@ -36,7 +36,7 @@ void LevelFiles::serve(int level, const std::filesystem::path& board, const std:
   int rows = core::G.rows;
   try {
     const levels::ShootBullData shoot = levels::readShootBull(shotName, shotText);
-    if (shoot.current_game_type) rows = levels::rowsForGameType(*shoot.current_game_type);
+    rows = levels::rowsForGameType(shoot.current_game_type);
   } catch (const levels::LevelFormatError& e) {
     throw CommandError("shot file '" + shots.string() + "': " + e.what());
   }

@@ -47,13 +47,6 @@ void serveLevelFiles(Session& s) {
   levels->setTextSource([files](std::string_view name) { return files->text(name); });
 }
 
-// The label of the load-error panel, when the level was refused.
-std::string loadErrorText(Session& s) {
-  engine::GameObject* text = s.engine.scenes().find("Canvas/Panel_load_error/Text");
-  engine::Label* label = text != nullptr ? text->getBehaviour<engine::Label>() : nullptr;
-  return label != nullptr && !label->text.empty() ? label->text : "a level file was rejected";
-}
-
 Json play(Session& s, const Words& w) {
   w.expectCount(1, 1);
   const int level = static_cast<int>(w.integer(0, "level number", 1, core::G.GameMaxLevel));
@@ -64,7 +57,8 @@ Json play(Session& s, const Words& w) {
   if (!s.finishSceneLoad() || s.engine.scenes().active().name() != kPlayScene)
     throw CommandError(std::string("scene '") + kPlayScene + "' did not load");
   play::BubbleManager& manager = controller(s);
-  if (manager.loadFailed()) throw CommandError("level " + std::to_string(level) + " was refused: " + loadErrorText(s));
+  if (manager.loadFailed())
+    throw CommandError("level " + std::to_string(level) + " was refused: " + manager.loadError());
   Json a = okAnswer();
   a["scene"] = kPlayScene;
   a["level"] = level;

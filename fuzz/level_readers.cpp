@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/core/goal_type.h"
 #include "game/levels/level_format_error.h"
 #include "game/levels/level_readers.h"
 #include "game/levels/level_text.h"
@@ -14,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
   try {
     const levels::ShootBullData shoot = levels::readShootBull("leveldatashoot1", text);
-    if (shoot.current_target_quliity && !shoot.current_game_type) std::abort();
+    // Accepted means playable values: a known goal, something to reach, shots where they count.
+    if (!core::GoalType::isKnown(shoot.current_game_type) || shoot.current_target_quliity < 1 ||
+        shoot.current_bull_number < (core::GoalType::countsShots(shoot.current_game_type) ? 1 : 0))
+      std::abort();
   } catch (const levels::LevelFormatError&) {
   }
 

@@ -63,7 +63,7 @@ bool savePngReplacing(SDL_Surface* picture, const fs::path& file, std::string& e
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) {
-    error = "there is no folder " + folder.string();
+    error = "there is no folder " + folder.string() + " to hold " + file.filename().string();
     return false;
   }
   Bytes png;

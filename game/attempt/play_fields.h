@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -34,6 +35,7 @@ struct PlayFields {
   int Target_quantity = 0;
   float type_5_wait_time = 0;
   bool loadFailed = false;
+  std::string loadError;  // why, naming the file and line
 
   // Rotating board.
   std::vector<engine::Ref<engine::GameObject>> squares;  // one marker per cell

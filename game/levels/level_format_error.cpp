@@ -10,6 +10,9 @@ LevelFormatError::LevelFormatError(std::string resource, int line, std::string t
       line_(line),
       token_(std::move(token)) {}
 
+LevelFormatError::LevelFormatError(std::string resource, const std::string& problem)
+    : std::runtime_error(resource + ": " + problem), resource_(std::move(resource)), line_(0) {}
+
 std::string LevelFormatError::quote(const std::string& token) {
   constexpr std::size_t kShown = 40;
   std::string out = "\"";

@@ -11,6 +11,8 @@ namespace levels {
 class LevelFormatError : public std::runtime_error {
  public:
   LevelFormatError(std::string resource, int line, std::string token, const std::string& problem);
+  // A problem of the whole file (line 0), e.g. "leveldata7: the file is missing".
+  LevelFormatError(std::string resource, const std::string& problem);
 
   const std::string& resource() const { return resource_; }
   int line() const { return line_; }

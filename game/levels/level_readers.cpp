@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/goal_type.h"
 #include "game/levels/fast_string_reader.h"
 #include "game/levels/level_format_error.h"
 #include "game/levels/level_text.h"
@@ -15,37 +16,76 @@ int parseOrThrow(std::string_view resource, int line, std::string_view token, co
   throw LevelFormatError(std::string(resource), line, t, where + LevelFormatError::quote(t) + " is not a number");
 }
 
-// Lines 2 and 3: a word, then the number.
-int readWordAndNumber(std::string_view resource, int line, const std::string& raw) {
+std::string lowered(std::string_view word) {
+  std::string out(word);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// Lines 2 and 3: the key, then its number.
+int readKeyAndNumber(std::string_view resource, int line, const std::string& raw, const std::string& key) {
   const std::string text = normaliseLine(raw);
   const auto tokens = splitSpaces(text);
   if (tokens.size() < 2)
     throw LevelFormatError(std::string(resource), line, text,
-                           "expected a word and a number, got " + LevelFormatError::quote(text));
+                           "expected \"" + key + " N\", got " + LevelFormatError::quote(text));
+  if (const std::string word(tokens[0]); lowered(word) != key)
+    throw LevelFormatError(std::string(resource), line, word,
+                           "expected the key \"" + key + "\", got " + LevelFormatError::quote(word));
   return parseOrThrow(resource, line, tokens[1], "");
+}
+
+void refuseBelow(std::string_view resource, int line, int value, int least, const std::string& what) {
+  if (value >= least) return;
+  throw LevelFormatError(std::string(resource), line, std::to_string(value),
+                         what + " " + std::to_string(value) + " must be " + std::to_string(least) + " or more");
 }
 
 }  // namespace
 
 ShootBullData readShootBull(std::string_view resource, std::string text) {
   FastStringReader reader(std::move(text));  // closed on every way out
-  ShootBullData out;
-  if (const auto line = reader.ReadLine()) {
-    // Split before trimming: the count must stand first, with no leading blank.
-    const auto tokens = splitSpaces(*line);
-    out.current_bull_number = parseOrThrow(
-        resource, 1, tokens[0], tokens[0].empty() ? "the line must start with the shot count; " : "shot count ");
+  const auto missing = [&](int line, const std::string& what) {
+    return LevelFormatError(std::string(resource), line, "", "the file ends before " + what);
+  };
+  const auto first = reader.ReadLine();
+  if (!first) throw missing(1, "the shot count");
+  // Split before trimming: the count must stand first, with no leading blank.
+  const auto count = splitSpaces(*first);
+  const int shots = parseOrThrow(resource, 1, count[0],
+                                 count[0].empty() ? "the line must start with the shot count; " : "shot count ");
+  const auto second = reader.ReadLine();
+  if (!second) throw missing(2, "the goal type (\"type N\")");
+  const int type = readKeyAndNumber(resource, 2, *second, "type");
+  if (!core::GoalType::isKnown(type))
+    throw LevelFormatError(std::string(resource), 2, std::to_string(type),
+                           "goal type " + std::to_string(type) + " is not one of 1 to 5");
+  const auto third = reader.ReadLine();
+  if (!third) throw missing(3, "the goal quantity (\"quantity N\")");
+  const int quantity = readKeyAndNumber(resource, 3, *third, "quantity");
+  // The time-limit goal counts seconds, not shots: its files give 0.
+  refuseBelow(resource, 1, shots, core::GoalType::countsShots(type) ? 1 : 0, "shot count");
+  refuseBelow(resource, 3, quantity, 1, "goal quantity");
+  for (int line = 4; const auto more = reader.ReadLine(); ++line) {
+    const std::string rest = normaliseLine(*more);
+    if (rest.empty()) continue;
+    const std::string word(splitSpaces(rest)[0]);
+    const std::string key = lowered(word);
+    throw LevelFormatError(std::string(resource), line, word,
+                           key == "type" || key == "quantity"
+                               ? "duplicate key " + LevelFormatError::quote(word)
+                               : "unknown key " + LevelFormatError::quote(word) + " (the file holds three lines)");
   }
-  if (const auto line = reader.ReadLine()) out.current_game_type = readWordAndNumber(resource, 2, *line);
-  if (const auto line = reader.ReadLine()) out.current_target_quliity = readWordAndNumber(resource, 3, *line);
   reader.Close();
-  return out;
+  return {shots, type, quantity};
 }
 
 LevelFile readLevel(std::string_view resource, std::string text, int rows, int cols) {
   FastStringReader reader(std::move(text));
   LevelFile out{LevelData(rows, cols), -1};
   int count = 0;
+  bool bubbles = false;
   while (const auto raw = reader.ReadLine()) {
     const int line = count + 1;
     const std::string normalised = normaliseLine(*raw);
@@ -65,10 +105,13 @@ LevelFile readLevel(std::string_view resource, std::string text, int rows, int c
         const bool blank = tokens[i].empty() && tokens.size() == 1;
         parseOrThrow(resource, line, tokens[i], blank ? "blank line: " : "token " + std::to_string(i + 1) + ": ");
       }
+      bubbles = bubbles || tokens[i] != "-";
       out.level.data(count, static_cast<int>(i)) = tokens[i];
     }
     ++count;
   }
+  if (count == 0) throw LevelFormatError(std::string(resource), 1, "", "the board is empty");
+  if (!bubbles) throw LevelFormatError(std::string(resource), 1, "-", "the board has no bubbles, only \"-\"");
   out.rowsInData = count - 1;
   reader.Close();
   return out;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,14 +9,16 @@
 namespace levels {
 
 // The two level-file readers, free of any engine state: they only parse. Both
-// throw LevelFormatError on a bad file and then hold nothing half read.
+// throw LevelFormatError on a bad file and then hold nothing half read. What they
+// accept can be played: a file that would start a level nobody can finish is refused.
 
-// What a shot file ("leveldatashoot<N>") says. A value is nullopt when the file
-// ends before its line.
+// What a shot file ("leveldatashoot<N>") says: "<shots>", "type <1 to 5>" and
+// "quantity <1 or more>" on three lines. Shots are 1 or more where they are counted
+// (0 or more on the time limit); no other key, and no key twice.
 struct ShootBullData {
-  std::optional<int> current_bull_number;     // line 1, token 0 (raw line, no leading blank)
-  std::optional<int> current_game_type;       // line 2, token 1
-  std::optional<int> current_target_quliity;  // line 3, token 1
+  int current_bull_number = 0;     // line 1, token 0 (raw line, no leading blank)
+  int current_game_type = 0;       // line 2, token 1
+  int current_target_quliity = 0;  // line 3, token 1
 };
 ShootBullData readShootBull(std::string_view resource, std::string text);
 
@@ -25,7 +26,7 @@ ShootBullData readShootBull(std::string_view resource, std::string text);
 constexpr int rowsForGameType(int type) { return type == core::GoalType::Rotating ? 11 : 250; }
 
 // A board file ("leveldata<N>"): one row per line, at most `rows` lines of at
-// most `cols` tokens, each "-" or a decimal integer.
+// most `cols` tokens, each "-" or a decimal integer, and at least one bubble.
 struct LevelFile {
   LevelData level;
   int rowsInData;  // number of lines read - 1

@@ -17,12 +17,17 @@ std::optional<std::string> Levels::loadText(const std::string& name) const {
 }
 
 void Levels::apply(const ShootBullData& shoot) {
-  if (shoot.current_bull_number) core::Commondata.current_bull_number = *shoot.current_bull_number;
-  if (shoot.current_game_type) {
-    core::Commondata.current_game_type = *shoot.current_game_type;
-    core::G.rows = rowsForGameType(*shoot.current_game_type);
-  }
-  if (shoot.current_target_quliity) core::Commondata.current_target_quliity = *shoot.current_target_quliity;
+  core::Commondata.current_bull_number = shoot.current_bull_number;
+  core::Commondata.current_game_type = shoot.current_game_type;
+  core::G.rows = rowsForGameType(shoot.current_game_type);
+  core::Commondata.current_target_quliity = shoot.current_target_quliity;
+}
+
+// A level without one of its files cannot be played: refused like a bad file.
+std::string Levels::loadRequired(const std::string& name) const {
+  std::optional<std::string> text = loadText(name);
+  if (!text) throw LevelFormatError(name, "the file is missing");
+  return std::move(*text);
 }
 
 // Both files are parsed before anything is stored, so a bad one leaves the previous level's
@@ -30,25 +35,16 @@ void Levels::apply(const ShootBullData& shoot) {
 void Levels::LoadLevelData(int number) {
   const std::string shootName = shootResourceName(number);
   const std::string levelName = levelResourceName(number);
-  std::optional<std::string> shootText = loadText(shootName);
-  std::optional<std::string> levelText = loadText(levelName);
-
-  std::optional<ShootBullData> shoot;
-  if (shootText) shoot = readShootBull(shootName, *shootText);
-  const int rows = shoot && shoot->current_game_type ? rowsForGameType(*shoot->current_game_type) : core::G.rows;
-  std::optional<LevelFile> level;
-  if (levelText) level = readLevel(levelName, *levelText, rows, core::G.cols);
+  std::string shootText = loadRequired(shootName);
+  std::string levelText = loadRequired(levelName);
+  const ShootBullData shoot = readShootBull(shootName, shootText);
+  LevelFile level = readLevel(levelName, levelText, rowsForGameType(shoot.current_game_type), core::G.cols);
 
   _levels.clear();
-  if (shoot) {
-    apply(*shoot);
-    data = std::move(*shootText);
-  }
-  if (level) {
-    core::G.rowsInData = level->rowsInData;
-    _levels.push_back(std::move(level->level));
-    data = std::move(*levelText);
-  }
+  apply(shoot);
+  core::G.rowsInData = level.rowsInData;
+  _levels.push_back(std::move(level.level));
+  data = std::move(levelText);
 }
 
 const LevelData* Levels::GetLevel(int number) const {
@@ -58,20 +54,18 @@ const LevelData* Levels::GetLevel(int number) const {
 
 void Levels::LoadShootBull(int number) {
   const std::string name = shootResourceName(number);
-  std::optional<std::string> text = loadText(name);
-  if (!text) return;
-  apply(readShootBull(name, *text));
-  data = std::move(*text);
+  std::string text = loadRequired(name);
+  apply(readShootBull(name, text));
+  data = std::move(text);
 }
 
 void Levels::LoadLevel(int number) {
   const std::string name = levelResourceName(number);
-  std::optional<std::string> text = loadText(name);
-  if (!text) return;
-  LevelFile level = readLevel(name, *text, core::G.rows, core::G.cols);
+  std::string text = loadRequired(name);
+  LevelFile level = readLevel(name, text, core::G.rows, core::G.cols);
   core::G.rowsInData = level.rowsInData;
   _levels.push_back(std::move(level.level));
-  data = std::move(*text);
+  data = std::move(text);
 }
 
 std::vector<std::string> Levels::getLevelTypeList() {

@@ -4,13 +4,13 @@
 //
 //   levels::Levels* levels = levels::Levels::Instance();  // null only after shutdown
 //   levels->LoadLevelData(7);   // "leveldatashoot7" then "leveldata7"; may throw LevelFormatError
-//   const levels::LevelData* level = levels->GetLevel(0);  // null if "leveldata7" is missing
+//   const levels::LevelData* level = levels->GetLevel(0);  // set once a load succeeded
 //   level->data(row, col);      // "-" or a decimal kind number, see numberToType()
 //   // now set: Commondata.current_bull_number, current_game_type, current_target_quliity,
 //   //          G.rows (11 for goal type 4, else 250), G.rowsInData (last line's row)
 //   levels->getLevelTypeList(); // the raw lines of "LevelType", line k for level k + 1
 //
-// A bad file throws LevelFormatError (resource, line, token) and changes nothing at all.
+// A bad or missing file throws LevelFormatError (resource, line, token) and changes nothing at all.
 // To parse text without an engine, use readShootBull()/readLevel() from level_readers.h.
 // setTextSource() serves the texts from elsewhere (the console's levelfile command, tests).
 
@@ -56,6 +56,7 @@ class Levels : public core::Singleton<Levels> {
 
  private:
   std::optional<std::string> loadText(const std::string& name) const;
+  std::string loadRequired(const std::string& name) const;
   static void apply(const ShootBullData& shoot);
 
   std::vector<LevelData> _levels;

@@ -84,6 +84,7 @@ engine::Vec3 BubbleManager::GetNextPosition() const {
 int BubbleManager::Target_quantity() const { return parts_->fields.Target_quantity; }
 int BubbleManager::Target_current_number() const { return parts_->resolve.Target_current_number; }
 bool BubbleManager::loadFailed() const { return parts_->fields.loadFailed; }
+const std::string& BubbleManager::loadError() const { return parts_->fields.loadError; }
 
 bool BubbleManager::aimingOpen() const {
   const attempt::LevelState& s = parts_->level;

@@ -106,6 +106,7 @@ class BubbleManager : public engine::Behaviour,
   bool giveShooter(board::BubbleType kind);
   // The last LoadNextLevel was refused because a level file was rejected.
   bool loadFailed() const;
+  const std::string& loadError() const;
 
   // ---- the level's outcome, plugged in from above; none means no level ever ends
   void setOutcome(OutcomeRules* rules) { outcome_ = rules; }

@@ -346,6 +346,7 @@ void LevelStart::showLoadError(const std::string& problem) {
   engine::log::error(text + " " + problem);
   attempt::PlayFields& f = parts_.fields;
   f.loadFailed = true;
+  f.loadError = problem;
   owner_.isGuide = true;  // no aiming under the panel
   parts_.level.isLineTouch = false;
   engine::GameObject* canvas = owner_.gameObject().scene().find("Canvas");

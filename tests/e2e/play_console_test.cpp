@@ -1,11 +1,14 @@
 // Whole level attempts through the console, on the real play scene.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/store/store_system.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
+#include "game/levels/levels.h"
 #include "game/play/bubble_manager.h"
 #include "scenes/register_scenes.h"
 #include "tests/e2e/console_fixture.h"
@@ -129,6 +132,41 @@ TEST_F(PlayConsole, PlayCommandsRefuseWhatTheyCannotDo) {
   EXPECT_EQ(errorOf("cell 1 10"), "cell (1, 10) is not on the board: rows 0 to 250, columns 0 to 9");
   EXPECT_EQ(errorOf("settle -1"), "seconds must be 0 to 3600");
   EXPECT_EQ(ok("settle 0")["settled"], "timeout");
+}
+
+// Files that reach the level start without the console's check (a damaged install, a
+// hand-edited level): the level is refused with the reason, and the life stays.
+TEST_F(PlayConsole, RefusedLevelFileTakesNoLife) {
+  const std::string board = "1 1 1 1 1 1 1 1 1 1 1\n";
+  const std::string shots = "30\ntype 2\nquantity 11\n";
+  struct Case {
+    std::optional<std::string> board, shots;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {std::nullopt, shots, "leveldata7: the file is missing"},
+      {"", shots, "leveldata7 line 1: the board is empty"},
+      {board, "", "leveldatashoot7 line 1: the file ends before the shot count"},
+      {board, "30\ntype 99\nquantity 11\n", "leveldatashoot7 line 2: goal type 99 is not one of 1 to 5"},
+      {board, "0\ntype 2\nquantity 11\n", "leveldatashoot7 line 1: shot count 0 must be 1 or more"},
+      {board, "30\ntype 2\nquantity 0\n", "leveldatashoot7 line 3: goal quantity 0 must be 1 or more"},
+      {board, "30\ntype 2\nquantity 11\ntype 3\n", "leveldatashoot7 line 4: duplicate key \"type\""},
+  };
+  levels::Levels* loader = levels::Levels::Instance();
+  ASSERT_NE(loader, nullptr);
+  for (const Case& c : cases) {
+    loader->setTextSource([&](std::string_view name) -> std::optional<std::string> {
+      return name == "leveldata7" ? c.board : name == "leveldatashoot7" ? c.shots : std::nullopt;
+    });
+    const std::string error = errorOf("play 7");
+    EXPECT_EQ(error, "level 7 was refused: " + c.reason);
+    EXPECT_EQ(ok("state")["lives"], 5) << c.reason;
+  }
+  loader->setTextSource([&](std::string_view name) -> std::optional<std::string> {
+    return name == "leveldata7" ? std::optional(board) : std::optional(shots);
+  });
+  ok("play 7");
+  EXPECT_EQ(ok("state")["lives"], 4);
 }
 
 }  // namespace

@@ -80,25 +80,25 @@ TEST(LevelAudit, NamesTheLevelAndCellOfEachBrokenRule) {
       "- - - - - 1 - - - - -\n- - - - - - - - - - -\n- - - - - - - - - - -\n"
       "- - - - - - - - - - -\n- - - - - - - - - - -\n";
   const Case cases[] = {
-      {"odd row eleventh cell", "30\ntype 2\nq 11\n", odd11, checkCells, "level 9 cell (1, 10)"},
-      {"shooter-only kind", "30\ntype 2\nq 11\n", rows10 + "1 1 13 1 1 1 1 1 1 1 1\n", checkCells,
+      {"odd row eleventh cell", "30\ntype 2\nquantity 11\n", odd11, checkCells, "level 9 cell (1, 10)"},
+      {"shooter-only kind", "30\ntype 2\nquantity 11\n", rows10 + "1 1 13 1 1 1 1 1 1 1 1\n", checkCells,
        "level 9 cell (10, 2): 13 is not a board kind"},
-      {"obstacle on top", "30\ntype 2\nq 11\n", stoneOnTop, checkCells, "level 9 cell (0, 5)"},
-      {"too shallow", "30\ntype 2\nq 11\n", ten, checkCells, "level 9: 2 rows"},
-      {"floating bubble", "30\ntype 3\nq 1\n", floating, checkHanging, "level 9 cell (9, 3)"},
-      {"top row already free", "30\ntype 2\nq 11\n", "- - - - - - - - - - -\n" + rows10, checkGoal,
+      {"obstacle on top", "30\ntype 2\nquantity 11\n", stoneOnTop, checkCells, "level 9 cell (0, 5)"},
+      {"too shallow", "30\ntype 2\nquantity 11\n", ten, checkCells, "level 9: 2 rows"},
+      {"floating bubble", "30\ntype 3\nquantity 1\n", floating, checkHanging, "level 9 cell (9, 3)"},
+      {"top row already free", "30\ntype 2\nquantity 11\n", "- - - - - - - - - - -\n" + rows10, checkGoal,
        "top-row goal 11 with 11 cells empty"},
-      {"top-row goal above 11", "30\ntype 2\nq 12\n", rows10, checkGoal, "top-row goal 12"},
-      {"more animals asked than caged", "30\ntype 3\nq 1\n", rows10, checkGoal, "asks for 1 of 0 animals"},
-      {"monster without holders", "30\ntype 5\nq 1\n", monsterOnAir, checkGoal,
+      {"top-row goal above 11", "30\ntype 2\nquantity 12\n", rows10, checkGoal, "top-row goal 12"},
+      {"more animals asked than caged", "30\ntype 3\nquantity 1\n", rows10, checkGoal, "asks for 1 of 0 animals"},
+      {"monster without holders", "30\ntype 5\nquantity 1\n", monsterOnAir, checkGoal,
        "level 9 cell (4, 5): the monster needs held bubbles"},
-      {"held bubble under a monster", "30\ntype 5\nq 1\n", blockedFall, checkGoal,
+      {"held bubble under a monster", "30\ntype 5\nquantity 1\n", blockedFall, checkGoal,
        "level 9 cell (4, 5): the monster's fall is blocked at (8, 5)"},
-      {"wheel not closed", "30\ntype 4\nq 1\n", wheelOffCore, checkGoal,
+      {"wheel not closed", "30\ntype 4\nquantity 1\n", wheelOffCore, checkGoal,
        "level 9 cell (5, 5): the wheel must close around the core"},
-      {"only specials at the bottom", "30\ntype 2\nq 11\n", rows10 + ice + ice + ice + ice, checkGoal,
+      {"only specials at the bottom", "30\ntype 2\nquantity 11\n", rows10 + ice + ice + ice + ice, checkGoal,
        "level 9: the shooter finds 0 colours in rows 10 to 17"},
-      {"plus three against the clock", "0\ntype 1\nq 60\n", rows10 + "1 1 1 39 1 1 1 1 1 1 1\n", checkGoal,
+      {"plus three against the clock", "0\ntype 1\nquantity 60\n", rows10 + "1 1 1 39 1 1 1 1 1 1 1\n", checkGoal,
        "level 9 cell (10, 3): shots are not counted"},
   };
   for (const Case& c : cases) {
@@ -110,11 +110,11 @@ TEST(LevelAudit, NamesTheLevelAndCellOfEachBrokenRule) {
 
 TEST(LevelAudit, AGoodLevelPassesEveryCheck) {
   const std::string ten = std::string("1 1 2 2 3 3 3 2 2 1 1\n") + "1 2 2 3 3 3 3 2 2 1 -\n";
-  const LoadedLevel level = levelFromText(9, "30\ntype 2\ngoal 11\n", ten + ten + ten + ten + ten);
+  const LoadedLevel level = levelFromText(9, "30\ntype 2\nquantity 11\n", ten + ten + ten + ten + ten);
   EXPECT_THAT(checkCells(level), IsEmpty());
   EXPECT_THAT(checkHanging(level), IsEmpty());
   EXPECT_THAT(checkGoal(level), IsEmpty());
-  EXPECT_THAT(checkCells(levelFromText(9, "30\ntype 4\ngoal 1\n", "1\n")), ElementsAre(HasSubstr("11")));
+  EXPECT_THAT(checkCells(levelFromText(9, "30\ntype 4\nquantity 1\n", "1\n")), ElementsAre(HasSubstr("11")));
 }
 
 }  // namespace

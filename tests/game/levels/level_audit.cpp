@@ -104,9 +104,9 @@ LoadedLevel levelFromText(int number, std::string_view shotText, std::string_vie
   LoadedLevel l;
   l.number = number;
   const ShootBullData shoot = readShootBull("leveldatashoot", std::string(shotText));
-  l.shots = shoot.current_bull_number.value_or(0);
-  l.type = shoot.current_game_type.value_or(0);
-  l.quantity = shoot.current_target_quliity.value_or(0);
+  l.shots = shoot.current_bull_number;
+  l.type = shoot.current_game_type;
+  l.quantity = shoot.current_target_quliity;
   l.tableRows = levels::rowsForGameType(l.type);
   const LevelFile file = readLevel("leveldata", std::string(boardText), l.tableRows, core::G.cols);
   l.depth = file.rowsInData + 1;

@@ -77,26 +77,19 @@ TEST(LevelText, TokensToKinds) {
 }
 
 TEST(ShootBullReader, ReadsCountTypeAndQuantity) {
-  const auto data = levels::readShootBull("leveldatashoot3", "30\nType 1\nGoal 5\n");
+  const auto data = levels::readShootBull("leveldatashoot3", "30\ntype 2\nquantity 5\n");
   EXPECT_EQ(data.current_bull_number, 30);
-  EXPECT_EQ(data.current_game_type, 1);
+  EXPECT_EQ(data.current_game_type, 2);
   EXPECT_EQ(data.current_target_quliity, 5);
+  // The time limit counts seconds: its files give no shots.
+  EXPECT_EQ(levels::readShootBull("s", "0\ntype 1\nquantity 60").current_bull_number, 0);
 }
 
-TEST(ShootBullReader, AlignedWordsAndExtraTokensAndLines) {
-  const auto data = levels::readShootBull("s", "25 shots here\r\n  type    4  x\r\ngoal\t 3\r\nignored line\r\n");
+TEST(ShootBullReader, AlignedKeysExtraTokensAndBlankTrailingLines) {
+  const auto data = levels::readShootBull("s", "25 shots here\r\n  Type    4  x\r\nquantity 3\r\n\r\n  \r\n");
   EXPECT_EQ(data.current_bull_number, 25);
   EXPECT_EQ(data.current_game_type, 4);
-  EXPECT_EQ(data.current_target_quliity, 3);  // "goal\t" is the word, "3" the number
-}
-
-TEST(ShootBullReader, ShortFilesLeaveTheRestUnset) {
-  const auto one = levels::readShootBull("s", "12");
-  EXPECT_EQ(one.current_bull_number, 12);
-  EXPECT_FALSE(one.current_game_type);
-  EXPECT_FALSE(one.current_target_quliity);
-  const auto none = levels::readShootBull("s", "");
-  EXPECT_FALSE(none.current_bull_number);
+  EXPECT_EQ(data.current_target_quliity, 3);
 }
 
 TEST(ShootBullReader, BadFilesNameResourceLineAndToken) {
@@ -106,13 +99,25 @@ TEST(ShootBullReader, BadFilesNameResourceLineAndToken) {
     const char* token;
   };
   const Case cases[] = {
-      {" 30\nT 1\nG 5", 1, ""},  // a leading blank leaves token 0 empty
-      {"thirty\nT 1\nG 5", 1, "thirty"},
-      {"30\n4\nG 5", 2, "4"},  // a line 2 without its word
-      {"30\n\nG 5", 2, ""},
-      {"30\nT four\nG 5", 2, "four"},
-      {"30\nT 1\nG", 3, "G"},
-      {"30\nT 1\nG 99999999999", 3, "99999999999"},
+      {"", 1, ""},  // empty
+      {"30", 2, ""},
+      {"30\ntype 2", 3, ""},               // short
+      {" 30\ntype 1\nquantity 5", 1, ""},  // a leading blank leaves token 0 empty
+      {"thirty\ntype 1\nquantity 5", 1, "thirty"},
+      {"30\n4\nquantity 5", 2, "4"},  // a line 2 without its key
+      {"30\n\nquantity 5", 2, ""},
+      {"30\ntype four\nquantity 5", 2, "four"},
+      {"30\ntype 0\nquantity 5", 2, "0"},
+      {"30\ntype 99\nquantity 5", 2, "99"},
+      {"30\ntype 1\nquantity", 3, "quantity"},
+      {"30\ntype 1\nquantity 99999999999", 3, "99999999999"},
+      {"0\ntype 2\nquantity 5", 1, "0"},  // shots are counted here
+      {"-3\ntype 1\nquantity 5", 1, "-3"},
+      {"30\ntype 2\nquantity 0", 3, "0"},
+      {"30\nquantity 5\ntype 2", 2, "quantity"},      // keys out of place
+      {"30\ncolour 2\nquantity 5", 2, "colour"},      // unknown key
+      {"30\ntype 2\nquantity 5\ntype 3", 4, "type"},  // duplicate key
+      {"30\ntype 2\nquantity 5\nbonus 3", 4, "bonus"},
   };
   for (const auto& c : cases) {
     try {
@@ -154,7 +159,6 @@ TEST(LevelReader, RowsInDataIsTheLastLinesRowWhateverTheLineEnds) {
     EXPECT_EQ(file.level.data(22, 0), "-");
   }
   EXPECT_EQ(levels::readLevel("leveldata2", "1", 250, 11).rowsInData, 0);  // no final line end
-  EXPECT_EQ(levels::readLevel("leveldata2", "", 250, 11).rowsInData, -1);
 }
 
 TEST(LevelReader, TheRotatingBoardTableIsElevenRows) {
@@ -184,6 +188,8 @@ TEST(LevelReader, BadFilesNameResourceLineAndToken) {
       {"1 2\n1.5\n", 2, "1.5"},
       {spaced(1427) + "\n", 1, ""},  // a run too long to squeeze
       {tooLong, 251, "7"},
+      {"", 1, ""},               // an empty board
+      {"- -\n- - -\n", 1, "-"},  // nothing on it
   };
   for (const auto& c : cases) {
     try {

@@ -58,21 +58,24 @@ TEST_F(LevelsTest, GoalTypeFourSwitchesToElevenRowsAndBack) {
   EXPECT_EQ(levels->GetLevel(0)->rows(), 11);
   EXPECT_EQ(levels->GetLevel(0)->data(4, 5), "53");
   EXPECT_EQ(core::G.rowsInData, 10);
-  levels->LoadLevelData(3);  // no files at all: everything stays
-  EXPECT_EQ(core::G.rows, 11);
-  EXPECT_EQ(core::Commondata.current_bull_number, 40);
-  EXPECT_EQ(levels->GetLevel(0), nullptr);
   levels->LoadLevelData(1);
   EXPECT_EQ(core::G.rows, 250);
   EXPECT_EQ(levels->GetLevel(0)->rows(), 250);
 }
 
-TEST_F(LevelsTest, AMissingBoardFileStillTakesTheShotFile) {
-  levels->LoadLevelData(2);
-  EXPECT_EQ(core::Commondata.current_bull_number, 18);
-  EXPECT_EQ(core::Commondata.current_game_type, 3);
-  EXPECT_EQ(core::Commondata.current_target_quliity, 2);
-  EXPECT_EQ(levels->GetLevel(0), nullptr);
+TEST_F(LevelsTest, AMissingFileIsRefusedAndChangesNothing) {
+  levels->LoadLevelData(4);
+  for (const auto& [number, missing] : {std::pair{2, "leveldata2"}, std::pair{3, "leveldatashoot3"}}) {
+    try {
+      levels->LoadLevelData(number);
+      ADD_FAILURE() << "level " << number << " has a missing file";
+    } catch (const LevelFormatError& e) {
+      EXPECT_EQ(e.resource(), missing);
+      EXPECT_EQ(std::string(e.what()), std::string(missing) + ": the file is missing");
+    }
+    EXPECT_EQ(core::Commondata.current_game_type, 4);
+    ASSERT_NE(levels->GetLevel(0), nullptr);
+  }
 }
 
 TEST_F(LevelsTest, ABadFileIsReportedAndChangesNothing) {
@@ -117,7 +120,8 @@ TEST_F(LevelsTest, LevelTypeLinesAsTheyStand) {
 }
 
 TEST_F(LevelsTest, TextsCanComeFromElsewhere) {
-  std::map<std::string, std::string, std::less<>> files{{"leveldatashoot5", "12\nT 2\nG 7"}, {"leveldata5", "1 1\n2"}};
+  std::map<std::string, std::string, std::less<>> files{{"leveldatashoot5", "12\ntype 2\nquantity 7"},
+                                                        {"leveldata5", "1 1\n2"}};
   levels->setTextSource([&](std::string_view name) -> std::optional<std::string> {
     if (auto it = files.find(name); it != files.end()) return it->second;
     return std::nullopt;
