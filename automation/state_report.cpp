@@ -9,6 +9,8 @@
 #include "game/core/g.h"
 #include "game/play/bubble_manager.h"
 #include "game/progress/game_data_manager.h"
+#include "game/rules/catch_area.h"
+#include "game/rules/rounded_level.h"
 
 namespace automation {
 
@@ -32,6 +34,29 @@ Json boardCells(const board::BubbleGrid& grid) {
     }
   }
   return cells;
+}
+
+// What each pot and post has caught this attempt, left to right as the scene has them.
+Json catches(engine::Engine& engine) {
+  Json list = Json::array();
+  for (const rules::CatchArea* area : engine.scenes().active().behavioursOfType<rules::CatchArea>()) {
+    list.push_back({{"name", area->gameObject().name()},
+                    {"score", area->score},
+                    {"bubbles", area->caught.bubbles},
+                    {"cores", area->caught.cores},
+                    {"monsters", area->caught.monsters}});
+  }
+  return list;
+}
+
+// The wheel's turn now and the turn it is easing to, degrees clockwise from upright.
+Json wheel(engine::Engine& engine) {
+  const engine::GameObject* meshes = engine.scenes().active().find("-Meshes");
+  const rules::RoundedLevel* turning = meshes != nullptr ? meshes->getBehaviour<rules::RoundedLevel>() : nullptr;
+  if (turning == nullptr) return nullptr;
+  return {{"angle", rounded(-turning->orientation().degrees())},
+          {"target", rounded(-turning->newRot.degrees())},
+          {"last_turn", rounded(turning->angle)}};
 }
 
 }  // namespace
@@ -81,6 +106,8 @@ Json stateReport(engine::Engine& engine, play::BubbleManager* manager) {
     a["slot"] = {{"x", rounded(slot.x)}, {"y", rounded(slot.y)}};
     a["aiming"] = manager->aimingOpen();
     a["angle"] = rounded(manager->state()._shootingAngle);
+    a["pots"] = catches(engine);
+    if (c.current_game_type == core::GoalType::Rotating) a["wheel"] = wheel(engine);
   }
   if (saved != nullptr) {
     a["stored_stars"] = saved->getLevelStar(c.level_number);

@@ -79,7 +79,9 @@ Verdict GoalCheck::winorlose_four() {
 
 Verdict GoalCheck::winorlose_five(float stepSeconds) {
   if (resolve_.Target_current_number >= fields_.Target_quantity) return Verdict::won;
-  if (scene_.shotLeft()) return Verdict::undecided;
+  // An empty board loads no more shooters, so it is out of shots too: without this the attempt
+  // would hang for ever with the monsters still to find.
+  if (scene_.shotLeft() && scene_.boardCount() > 0) return Verdict::undecided;
   fields_.type_5_wait_time += stepSeconds;
   if (fields_.type_5_wait_time > kMonsterGraceSeconds) {
     fields_.type_5_wait_time = 0;

@@ -35,6 +35,7 @@
 #include "game/play/controller_parts.h"
 #include "game/progress/game_data_manager.h"
 #include "game/rules/board_frame.h"
+#include "game/rules/catch_area.h"
 
 namespace play {
 
@@ -256,6 +257,7 @@ void LevelStart::LoadNextLevel() {
 
   if (s._grid != nullptr) s._grid->Reset();
   frame.clear();
+  for (rules::CatchArea* pot : owner_.gameObject().scene().behavioursOfType<rules::CatchArea>(true)) pot->caught = {};
   if (type == core::GoalType::Monster) {
     for (const engine::Ref<board::Bubble>& b : parts_.scroll.ball_54_list)
       if (b) engine::Destroy(b->gameObject());

@@ -83,6 +83,7 @@ void CatchArea::catchBubble(engine::GameObject& b) {
   // Two shapes of one pot can both report the same body in a step; it scores once.
   if (b.isDestroyed()) return;
   core::Commondata.current_Fraction += static_cast<float>(score);
+  ++caught.bubbles;
   const engine::Vec3 at = b.transform().position();
   freeze(b);
   engine::Destroy(b);
@@ -99,6 +100,7 @@ void CatchArea::catchSpecial(engine::GameObject& b, bool monster) {
   // the pending destroy of the first catch is the mark.
   if (bubble != nullptr ? bubble->ball_is_Collision : b.isDestroyed()) return;
   if (bubble != nullptr) bubble->ball_is_Collision = true;
+  ++(monster ? caught.monsters : caught.cores);
   const engine::Vec3 at = b.transform().position();
   freeze(b);
   engine::GameObject* copy = engine().templates().instantiate(monster ? ball_54_move : ball_53_move, at, nullptr);

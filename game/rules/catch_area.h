@@ -36,6 +36,14 @@ class CatchArea : public engine::Behaviour {
   engine::Ref<engine::GameObject> monsterPoint;     // glow at the monster while a copy visits
   std::string ball_53_move, ball_54_move;           // flying copies of a core and a monster
 
+  // What this pot or pen has caught since the level build began the attempt.
+  struct Catches {
+    int bubbles = 0;  // scored here (pots only)
+    int cores = 0;
+    int monsters = 0;
+  };
+  Catches caught;
+
   // The board controller, or null when the scene has none.
   CatchHost* bullemanage() const;
 

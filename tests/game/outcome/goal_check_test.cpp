@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{Rotating, 1, 5, 2, true, Verdict::undecided},
                       CountCase{Rotating, 1, 5, 2, false, Verdict::lost},
                       CountCase{Monster, 3, 3, 9, false, Verdict::won},
-                      CountCase{Monster, 3, 2, 0, true, Verdict::undecided},  // no board win here
+                      CountCase{Monster, 3, 2, 0, true, Verdict::undecided},  // no board win: the wait starts
                       CountCase{0, 1, 5, 0, false, Verdict::undecided},       // an unknown type never ends
                       CountCase{6, 1, 5, 0, false, Verdict::undecided}));
 
@@ -158,6 +158,18 @@ TEST_F(GoalCheckTest, MonsterLevelWaitsFourSecondsAfterTheLastShot) {
   EXPECT_EQ(run(3), Verdict::undecided);
   resolve.Target_current_number = 3;  // a monster lands in the grace time
   EXPECT_EQ(check.WinOrLose(kStep), Verdict::won);
+}
+
+// A board emptied before enough monsters are caught is out of shots: the wait, then the offer.
+TEST_F(GoalCheckTest, MonsterLevelWithAnEmptyBoardWaitsAndLoses) {
+  level(Monster, 3);
+  resolve.Target_current_number = 1;
+  scene.count = 0;
+  scene.shots = true;
+  int steps = 0;
+  ASSERT_EQ(run(10, &steps), Verdict::lost);
+  EXPECT_GT(static_cast<float>(steps) * kStep, 4.0f);
+  EXPECT_LT(static_cast<float>(steps) * kStep, 4.0f + 2 * kStep);
 }
 
 // Each star sound plays once an attempt, however the score gets past its threshold.
