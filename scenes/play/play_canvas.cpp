@@ -115,11 +115,20 @@ void buildShotsAndBoosters(Scene& scene, engine::Transform* hud, MainLayerManage
   GameObject& shots = picture(scene, "ShotsCounter", hud, kBottomLeft, {8, 122}, shotsSize, "hud_shots_counter", 0.9f);
   out.ShootBallNumber = &labelAt(scene, "Number", &shots.transform(), shotsSize, {76, 18, 108, 48}, "0", 38);
 
-  GameObject& swap = picture(scene, "Exchange", hud, kBottomLeft, {196, 120}, {112, 112}, "button_exchange", 0.7f);
+  // The swap button, and the waiting bubble itself: a tap on either swaps the two.
+  GameObject& exchange = uiStretched(scene, "Exchange", hud);
+  GameObject& swap =
+      picture(scene, "ButtonSwap", &exchange.transform(), kBottomLeft, {196, 120}, {112, 112}, "button_exchange", 0.7f);
   swap.addBehaviour<engine::Button>();
   onClick(swap, layers, [](MainLayerManager& l) { l.ExchangeBull(); });
-  swap.setActive(false);
-  layers.Exchange = swap.ref();
+  // The view's floor is fixed and 1.2 world units make a canvas unit, so the waiting slot
+  // (118, -596) always sits here, 64 world units above the floor.
+  GameObject& next = uiObject(scene, "NextBubble", &exchange.transform(), kBottomLeft, {458 - 40, 53 - 40}, {80, 80});
+  next.addBehaviour<engine::Image>().color = {1, 1, 1, 0};
+  next.addBehaviour<engine::Button>();
+  onClick(next, layers, [](MainLayerManager& l) { l.ExchangeBull(); });
+  exchange.setActive(false);
+  layers.Exchange = exchange.ref();
 
   const Vec2 barBoostSize{320, 150};
   GameObject& boosters = picture(scene, "DaoJU", hud, kBottomLeft, {6, 4}, barBoostSize, "booster_bar", 0.75f);
@@ -249,7 +258,7 @@ PlayCanvas buildPlayCanvas(engine::Engine& engine, Scene& scene) {
   // The panel controller sits on the canvas, where the win sequence's "WinCall" reaches it.
   auto& layers = root.addBehaviour<MainLayerManager>();
   layers.btn_click = sound(engine, "btn_click");
-  layers.exchange_click = sound(engine, "exchange");
+  layers.exchange_click = sound(engine, "exchange_click");
   out.layers = &layers;
   buildHud(scene, c, layers, out);
   buildGoalPanel(engine, scene, c);

@@ -357,17 +357,31 @@ TEST_F(PanelsConsole, SwapButtonFromLevelTwoAndBoostersFromLevelFive) {
   }
 }
 
-TEST_F(PanelsConsole, SwapButtonSwapsTheTwoBubbles) {
+// The swap button and a tap on the waiting bubble itself both swap the two bubbles.
+TEST_F(PanelsConsole, SwapButtonAndTheWaitingBubbleSwapTheTwo) {
+  ok("seed 2");
   ok("play 2");
   ASSERT_EQ(ok("settle")["settled"], "aiming");
   ok("frames 120");
-  const Json before = ok("state");
-  ASSERT_NE(before["shooter"], before["next"]) << "pick a seed where they differ";
-  ok("click Canvas/Panelmain/Exchange");
-  ASSERT_EQ(ok("settle")["settled"], "aiming");
-  const Json after = ok("state");
-  EXPECT_EQ(after["shooter"], before["next"]);
-  EXPECT_EQ(after["next"], before["shooter"]);
+  for (const char* button : {"ButtonSwap", "NextBubble"}) {
+    SCOPED_TRACE(button);
+    const Json before = ok("state");
+    ASSERT_NE(before["shooter"], before["next"]) << "pick a seed where they differ";
+    ok(std::string("click Canvas/Panelmain/Exchange/") + button);
+    ASSERT_EQ(ok("settle")["settled"], "aiming");
+    const Json after = ok("state");
+    EXPECT_EQ(after["shooter"], before["next"]);
+    EXPECT_EQ(after["next"], before["shooter"]);
+  }
+  // The tap area is where the waiting bubble is drawn.
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vec3 next = camera->worldToScreenPoint({118, -596, 0});
+  const std::optional<engine::UiRect> area =
+      engine.scenes().find("Canvas/Panelmain/Exchange/NextBubble")->getBehaviour<engine::RectTransform>()->screenRect();
+  ASSERT_TRUE(area.has_value());
+  EXPECT_TRUE(next.x > area->xMin && next.x < area->xMax && next.y > area->yMin && next.y < area->yMax)
+      << next.x << "," << next.y;
 }
 
 // The switches flip, store themselves and show their off picture.
