@@ -10,6 +10,7 @@ namespace engine {
 // from the build (cmake -DGLIMMERPOP_ADS_BANNER_ID=... and the rest, see cmake/services.cmake),
 // empty unless set; a run may override any of them with services.json in its data folder.
 // An empty more-apps address means no download: the page shows its built-in rows only.
+// Headless runs start with the adverts off.
 struct SdkConfig {
   bool ads = true;             // house banners and full-screen cards
   bool videoAds = true;        // house video cards in their zones

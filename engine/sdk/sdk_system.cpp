@@ -8,6 +8,9 @@ namespace {
 
 SdkConfig configFor(Engine& engine) {
   SdkConfig config = SdkConfig::fromBuild();
+  // Runs under automation (tests, tools, the console) see no house adverts unless their
+  // services.json asks for them: a card over a panel would change what a script sees.
+  if (engine.options().headless) config.ads = config.videoAds = false;
   if (std::optional<std::filesystem::path> folder = dataFolderFor(engine.options())) {
     std::string error;
     if (!config.applyFile(*folder / SdkConfig::kFileName, error)) log::error("services settings ignored: " + error);

@@ -21,8 +21,33 @@
 #include "game/outcome/lose_sequence.h"
 #include "game/outcome/win_sequence.h"
 #include "game/play/bubble_manager.h"
+#include "game/progress/push_data.h"
+#include "game/services/full_screen_ad.h"
+#include "game/services/mobile_ads_manager.h"
 
 namespace outcome {
+
+namespace {
+
+// Every end of an attempt, won or offered, reports the lifetime counters.
+void reportAttemptCounters() {
+  if (progress::PushData* push = progress::PushData::Instance()) {
+    push->ShootBubbles();
+    push->ClickExchangeButton();
+    push->RewardBubbles();
+  }
+}
+
+void showBanner() {
+  if (services::MobileAdsManager* ads = services::MobileAdsManager::Instance())
+    ads->ShowBannerAds(services::AdPosition::LowerCenter);
+}
+
+void hideBanner() {
+  if (services::MobileAdsManager* ads = services::MobileAdsManager::Instance()) ads->HideBannerAds();
+}
+
+}  // namespace
 
 LevelOutcome::LevelOutcome() = default;
 LevelOutcome::~LevelOutcome() = default;
@@ -41,7 +66,10 @@ void LevelOutcome::awake() {
                                          static_cast<EndScene&>(*this));
   on("showNext0", [this] { win_->showNext0(); });
   on("showNext1", [this] { win_->showNext1(); });
-  on("showNext2", [this] { win_->showNext2(); });
+  on("showNext2", [this] {
+    win_->showNext2();
+    showBanner();
+  });
   on("showNext3", [this] { win_->showNext3(); });
   m->setOutcome(this);
 }
@@ -64,25 +92,36 @@ void LevelOutcome::WinOrLose() {
 }
 
 void LevelOutcome::winCallback() {
-  if (win_) win_->winCallback();
+  if (!win_) return;
+  win_->winCallback();
+  reportAttemptCounters();
 }
 
 void LevelOutcome::loseCallback() {
   if (!lose_) return;
   const board::BubbleGrid* grid = manager().state()._grid;
   lose_->loseCallback(grid != nullptr ? grid->Count() : 0, grid != nullptr ? grid->MaxRow() : -1);
+  reportAttemptCounters();
 }
 
 void LevelOutcome::resetbuyBallData() {
+  hideBanner();
   if (lose_) lose_->resetbuyBallData();
 }
 
 void LevelOutcome::resetbuyTimeData() {
+  hideBanner();
   if (lose_) lose_->resetbuyTimeData();
 }
 
+// Declined: the banner, then a full-screen ad if one is ready, then the lose panel.
 void LevelOutcome::CancerPlayBuy() {
-  if (lose_) lose_->CancerPlayBuy();
+  if (!lose_) return;
+  showBanner();
+  engine::Ref<LevelOutcome> self = this;
+  services::showFullScreenAdThen(this, "LoseAdsCall", [self] {
+    if (LevelOutcome* outcome = self.get(); outcome != nullptr && outcome->lose_) outcome->lose_->CancerPlayBuy();
+  });
 }
 
 void LevelOutcome::LoseCall() {

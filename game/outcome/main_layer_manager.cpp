@@ -41,6 +41,10 @@ void MainLayerManager::awake() {
 
 void MainLayerManager::start() {
   Commondata.isNext = false;
+  // A level starts: the full-screen ad of its pause or its end starts loading now.
+  if (services::MobileAdsManager* ads = services::MobileAdsManager::Instance();
+      ads != nullptr && !ads->IsInterstitialReady())
+    ads->RequestInterstitial();
   updataMusic();
   updataSound();
   startRoutine(showButtonsLater());

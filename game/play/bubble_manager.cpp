@@ -43,7 +43,7 @@ void BubbleManager::awake() {
   on("completelineEnd", [this](const engine::MessageArg& arg) { parts_->line.completelineEnd(intArg(arg)); });
 }
 
-// The full-screen ad request of the start-up comes with the ads manager.
+// The full-screen ad of a level is asked for by the play scene's panel controller when it starts.
 void BubbleManager::start() {
   core::Commondata.isAdsShowed = false;
   attempt::LevelState& s = parts_->level;

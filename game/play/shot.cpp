@@ -19,6 +19,7 @@
 #include "game/play/bubble_manager.h"
 #include "game/play/controller_parts.h"
 #include "game/progress/game_data_manager.h"
+#include "game/progress/push_data.h"
 
 namespace play {
 
@@ -61,13 +62,15 @@ void Shot::StartFire() {
     default: effects::playClip(owner_.engine(), owner_.clips.shoot03); break;
   }
   progress::GameDataManager* data = progress::GameDataManager::Instance();
-  // The achievement reports of the two boosters come with the game-services reports.
+  progress::PushData* push = progress::PushData::Instance();
   if (shooter->type() == BubbleType::Color11) {
     owner_.ChangeCleanBallNum(-1, 0);
     if (data != nullptr) data->setCleanNumber();
+    if (push != nullptr) push->ShootCleanBall();
   } else if (shooter->type() == BubbleType::Color12) {
     owner_.ChangeClourBallNum(-1, 0);
     if (data != nullptr) data->setRainbowNumber();
+    if (push != nullptr) push->ShootRainbow();
   }
   if (data != nullptr) data->setShootNumber();
 }

@@ -19,6 +19,7 @@
 #include "scenes/common/character.h"
 #include "scenes/common/effect_templates.h"
 #include "scenes/common/scene_kit.h"
+#include "scenes/common/services_kit.h"
 #include "scenes/play/camera_floor.h"
 #include "scenes/play/play_canvas.h"
 #include "scenes/play/pot_templates.h"
@@ -145,6 +146,7 @@ void buildPlayScene(engine::Engine& engine, Scene& scene) {
   buildCatchPots(engine, scene, monsterArea);
 
   PlayCanvas canvas = buildPlayCanvas(engine, scene);
+  addServiceManagers(scene);
 
   GameObject& controller = scene.createObject("Controller");
   controller.setTag("BallController");

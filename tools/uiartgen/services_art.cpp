@@ -160,6 +160,32 @@ void accountScreens(Catalogue& c) {
   c.add("gs_crown", crown);
 }
 
+// The game-services panel of the menus and the round buttons that open the account's screens.
+void accountButtons(Catalogue& c) {
+  Svg panel = ribbonPanel(560, 420, kAccountGreen);
+  for (double x : {170.0, 390.0}) panel.circle(x, 240, 86, fill(pal::well));
+  c.add("gs_center_panel", panel);
+
+  Svg achievements(140, 140);
+  roundButton(achievements, 70, 64, 58, kGold);
+  star(achievements, 70, 64, 36);
+  c.add("button_achievements", achievements);
+
+  Svg boards(140, 140);
+  roundButton(boards, 70, 64, 58, pal::buttonBlue);
+  const double bars[3][2] = {{44, 26}, {70, 44}, {96, 16}};
+  for (const auto& bar : bars)
+    boards.rect(bar[0] - 11, 90 - bar[1], 22, bar[1], 4, filled(pal::white.str(), pal::ink, 3));
+  c.add("button_leaderboards", boards);
+
+  Svg signIn(140, 140);
+  roundButton(signIn, 70, 64, 58, kAccountGreen);
+  PupFace face;
+  face.eyes = PupEyes::Happy;
+  pupHead(signIn, 70, 68, 30, face);
+  c.add("button_sign_in", signIn);
+}
+
 void moreApps(Catalogue& c) {
   Svg row(600, 122);
   row.rect(2, 2, 596, 114, 26, filled(pal::cream.str(), pal::creamEdge, 3));
@@ -185,6 +211,7 @@ void addServices(Catalogue& c) {
   closeButton(c);
   featurePictures(c);
   accountScreens(c);
+  accountButtons(c);
   moreApps(c);
 }
 

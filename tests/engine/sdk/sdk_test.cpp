@@ -44,6 +44,15 @@ TEST(SdkConfig, ARunReadsServicesJsonFromItsDataFolderAndNamesABrokenOne) {
     EXPECT_FALSE(SdkSystem::of(engine).config().analytics);
     EXPECT_FALSE(SdkSystem::of(engine).config().links);
   }
+  {
+    Engine engine(Engine::Options{.dataDir = folder.path().string()});
+    EXPECT_FALSE(SdkSystem::of(engine).config().ads) << "headless runs start without adverts";
+  }
+  std::ofstream(folder / "services.json") << R"({"ads":true})";
+  {
+    Engine engine(Engine::Options{.dataDir = folder.path().string()});
+    EXPECT_TRUE(SdkSystem::of(engine).config().ads);
+  }
   std::ofstream(folder / "services.json") << "not json";
   LogCapture log;
   Engine engine(Engine::Options{.dataDir = folder.path().string()});

@@ -23,6 +23,8 @@ class AdsRun {
  public:
   explicit AdsRun(DateTime day = {.year = 2024, .month = 3, .day = 14, .hour = 12}) {
     engine.setClock(std::make_unique<engine::FakeClock>(day));
+    engine::SdkSystem::of(engine).config().ads = true;  // a headless run starts without them
+    engine::SdkSystem::of(engine).config().videoAds = true;
     engine.scenes().registerScene("MainMenuScene", [](engine::Scene& s) { s.createObject("Map"); });
     core::resetCommondata();
   }
