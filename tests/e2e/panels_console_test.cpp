@@ -90,6 +90,7 @@ TEST_F(PanelsConsole, ClosingThePausePanelHoldsInputForAThirdOfASecond) {
 // The pause button shows a ready full-screen ad once per visit of the play scene; the pause
 // panel opens when it closes, and at once the next time.
 TEST_F(PanelsConsole, PausingTwiceShowsAtMostOneAd) {
+  engine::SdkSystem::of(engine).config().ads = true;  // headless runs start without adverts
   startPair("pair_top_shots.txt");
   engine.scenes().persistent().createObject("MobileAdsManager").addBehaviour<services::MobileAdsManager>();
   ok("frames 90");
