@@ -19,6 +19,7 @@
 #include "engine/store/profile_lock.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
+#include "game/progress/saved_key_map.h"
 #include "scenes/register_scenes.h"
 
 namespace {
@@ -100,7 +101,8 @@ int main(int argc, char** argv) {
   engine::WindowOptions window;
   window.headless = cl.headless;
   window.fullscreen = cl.fullscreen;
-  if (engine::installWindow(engine, window) == nullptr && !cl.headless) {
+  engine::RenderSystem* screen = engine::installWindow(engine, window);
+  if (screen == nullptr && !cl.headless) {
     engine::log::error("no window could be opened");
     return 1;
   }
@@ -108,6 +110,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), missing.c_str());
     return 4;
   }
+  // Pads are for a window's player; headless runs are driven by the console alone.
+  if (screen != nullptr && !cl.headless) screen->input().enableGamepads();
+  progress::applySavedKeyMap(engine);
 
   scenes::registerScenes(engine);
   core::Commondata.level_number = cl.level.value_or(1);
