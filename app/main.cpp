@@ -17,9 +17,11 @@
 #include "engine/net/data_folder_choice.h"
 #include "engine/render/render_system.h"
 #include "engine/store/profile_lock.h"
+#include "engine/store/store_system.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
 #include "game/progress/saved_key_map.h"
+#include "game/progress/saved_window_place.h"
 #include "scenes/register_scenes.h"
 
 namespace {
@@ -110,8 +112,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), missing.c_str());
     return 4;
   }
-  // Pads are for a window's player; headless runs are driven by the console alone.
-  if (screen != nullptr && !cl.headless) screen->input().enableGamepads();
+  // Pads and the remembered window place are for a window's player; headless runs are driven
+  // by the console alone.
+  SDL_Window* desktopWindow = screen != nullptr && !cl.headless ? screen->graphics().window() : nullptr;
+  if (desktopWindow != nullptr) {
+    screen->input().enableGamepads();
+    progress::restoreWindowPlace(desktopWindow, engine::StoreSystem::of(engine).settings());
+  }
   progress::applySavedKeyMap(engine);
 
   scenes::registerScenes(engine);
@@ -131,5 +138,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine.run();
+  progress::saveWindowPlace(desktopWindow, engine::StoreSystem::of(engine).settings());
   return 0;
 }
