@@ -4,6 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "scenes/common/bubble_templates.h"
 #include "scenes/common/effect_templates.h"
+#include "scenes/play/outcome_pieces.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/play/pot_templates.h"
 
@@ -13,6 +14,7 @@ void registerScenes(engine::Engine& engine) {
   addBoardTemplates(engine);
   addEffectTemplates(engine.templates());
   addPotTemplates(engine);
+  addFlyingStarTemplates(engine);
   engine.scenes().registerScene("MainPlayScene", [&engine](engine::Scene& scene) { buildPlayScene(engine, scene); });
 }
 

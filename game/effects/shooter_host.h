@@ -22,6 +22,8 @@ class ShooterHost {
   virtual bool outcomeDecided() const = 0;
   // Goal progress of the attempt.
   virtual int targetCurrentNumber() const = 0;
+  // Lights (or darkens) HUD star 1, 2 or 3 of the star bar.
+  virtual void setStarImage(int tag, bool var) = 0;
 };
 
 // A handle to the controller's ShooterHost that reads empty once the controller is gone.

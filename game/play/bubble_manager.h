@@ -120,7 +120,7 @@ class BubbleManager : public engine::Behaviour,
   void LoadNextLevel();
   void initData();
   board::Bubble* GetOneBubbleAtPosition(engine::Vec3 position, board::BubbleType type);
-  void setStarImage(int tag, bool var);
+  void setStarImage(int tag, bool var) override;
   void ScoreChange(int score);
   // An instance of the effect list's entry `index` at a world point.
   void createEffectAt(int index, engine::Vec3 at);

@@ -21,6 +21,7 @@
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/services_kit.h"
 #include "scenes/play/camera_floor.h"
+#include "scenes/play/outcome_pieces.h"
 #include "scenes/play/play_canvas.h"
 #include "scenes/play/pot_templates.h"
 
@@ -147,6 +148,7 @@ void buildPlayScene(engine::Engine& engine, Scene& scene) {
 
   PlayCanvas canvas = buildPlayCanvas(engine, scene);
   addServiceManagers(scene);
+  buildOutcomePieces(engine, scene);
 
   GameObject& controller = scene.createObject("Controller");
   controller.setTag("BallController");

@@ -91,5 +91,22 @@ TEST_F(OutcomeConsole, LastShotWithoutTheGoalOpensTheOffer) {
       << "the offer tells how many top cells are still taken";
 }
 
+// The clock of a time level waits for the first shot; when it runs out, the offer of more time
+// tells how many rows are still on the board.
+TEST_F(OutcomeConsole, TimeLevelClockStartsAtTheFirstShotAndOffersMoreTime) {
+  startPair("pair_top_three_seconds.txt");
+  ok("frames 300");
+  EXPECT_EQ(ok("state")["goal"]["current"], 0) << "no shot, no clock";
+  ok("give 5");
+  ok("shoot 60");
+  ok("frames 240");
+  EXPECT_EQ(ok("state")["outcome"], "offer");
+  EXPECT_TRUE(shown("Canvas/Panel_buy_time"));
+  const engine::GameObject* edit = engine.scenes().find("Canvas/Panel_buy_time/loseText1/TextEdit");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->getBehaviour<engine::Label>()->text, "1") << "one row left";
+  EXPECT_EQ(ok("state")["goal"]["current"], 0) << "the offer sets the clock back";
+}
+
 }  // namespace
 }  // namespace automation

@@ -23,12 +23,16 @@ class FakeController : public engine::Behaviour, public ShooterHost {
   bool decided = false;
   int target = 0;
   engine::GameObject* glow = nullptr;
+  std::vector<int> starsLit;
 
   void StartFire() override { ++fires; }
   void LoadShooterBubble() override { ++loads; }
   engine::GameObject* fiveBattleEffect() override { return glow; }
   bool outcomeDecided() const override { return decided; }
   int targetCurrentNumber() const override { return target; }
+  void setStarImage(int tag, bool var) override {
+    if (var) starsLit.push_back(tag);
+  }
 };
 
 // An audio manager that records the clips asked for.
