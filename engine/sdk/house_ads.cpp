@@ -66,6 +66,8 @@ GameObject& HouseAds::makeStrip(AdPosition position) {
   const HouseAd& ad = next();
   GameObject& text = overlay::element(scene, "Headline", &strip.transform(), {0.5f, 0.5f}, {50, 0}, {560, 80});
   overlay::label(text, ad.headline.empty() ? "Glimmerpop" : ad.headline, 30);
+  GameObject& tag = overlay::element(scene, "Tag", &strip.transform(), {0.5f, 0.5f}, {305, -6}, {90, 40});
+  overlay::label(tag, "AD", 24);
   strip.setActive(false);
   return strip;
 }
