@@ -5,9 +5,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
+#include "engine/sdk/cross_promotion.h"
 #include "engine/sdk/links.h"
 #include "engine/sdk/sdk_config.h"
 #include "engine/sdk/sdk_system.h"
+#include "engine/ui/button.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace engine {
@@ -131,6 +133,33 @@ TEST(GameServicesAccount, SwitchedOffItSignsNobodyIn) {
   engine.frame(0.1f);
   EXPECT_FALSE(answer);
   EXPECT_FALSE(account.askingToSignIn());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(CrossPromotionWindow, ShowsAtMostOnceInItsHoursAndOpensTheStorePage) {
+  Engine engine;
+  auto clock = std::make_unique<FakeClock>(DateTime{.year = 2024, .month = 3, .day = 14, .hour = 9});
+  FakeClock& time = *clock;
+  engine.setClock(std::move(clock));
+  auto& window = engine.scenes().active().createObject("Promotion").addBehaviour<CrossPromotionWindow>();
+  EXPECT_FALSE(window.ShowPromotion(12)) << "nothing to promote";
+  window.url = "https://play.google.com/store/apps/details?id=org.glimmerpop.sparkle";
+  EXPECT_TRUE(window.ShowPromotion(12));
+  window.close();
+  time.advance(11 * 3600);
+  EXPECT_FALSE(window.ShowPromotion(12));
+  time.advance(3600);
+  ASSERT_TRUE(window.ShowPromotion(12));
+  GameObject* play = engine.scenes().persistent().find("SdkOverlay/PromotionCard/Card/ButtonPlay");
+  ASSERT_NE(play, nullptr);
+  ASSERT_TRUE(play->getBehaviour<Button>()->click());
+  EXPECT_EQ(SdkSystem::of(engine).links().lastOpened(), window.url);
+  EXPECT_FALSE(window.showing());
 }
 
 }  // namespace
