@@ -1,6 +1,7 @@
 #include "game/outcome/main_layer_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -45,6 +46,13 @@ void MainLayerManager::start() {
   if (services::MobileAdsManager* ads = services::MobileAdsManager::Instance();
       ads != nullptr && !ads->IsInterstitialReady())
     ads->RequestInterstitial();
+  // The switches as the player last left them, also when the game opens straight on a level.
+  engine::SettingsStore& settings = engine::StoreSystem::of(engine()).settings();
+  for (auto [key, value] :
+       {std::pair{core::G.music_name, &Commondata.game_music}, std::pair{core::G.sound_name, &Commondata.game_sound}}) {
+    const int stored = settings.getInt(key, *value);
+    if (stored == core::G.open || stored == core::G.close) *value = stored;
+  }
   updataMusic();
   updataSound();
   startRoutine(showButtonsLater());

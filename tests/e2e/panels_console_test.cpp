@@ -401,6 +401,13 @@ TEST_F(PanelsConsole, MusicAndSoundSwitchesStoreTheirSetting) {
   }
   EXPECT_EQ(core::Commondata.game_music, G.open);
   EXPECT_EQ(core::Commondata.game_sound, G.open);
+
+  // A switch stored off from an earlier run is off when the play scene opens.
+  store().setInt(G.music_name, G.close);
+  ok("play 50");
+  ok("frames 1");
+  EXPECT_EQ(core::Commondata.game_music, G.close);
+  EXPECT_EQ(core::Commondata.game_sound, G.open);
 }
 
 // A board of ten rows hangs its top row above the eight-row window: it must still clear the
