@@ -34,6 +34,12 @@ constexpr std::array<Vec3, 3> kStarStarts{{{-170, -40, 0}, {0, 0, 0}, {170, -40,
 // The picture sits on a child so the star's own scale can run up to 250 and back down.
 constexpr float kStarLook = 0.0045f;
 
+// A canvas element by its path under "Canvas", shown or hidden.
+GameObject* inCanvas(Scene& scene, std::string_view path) {
+  GameObject* canvas = scene.find("Canvas");
+  return canvas != nullptr ? canvas->findPath(path) : nullptr;
+}
+
 template <class Star>
 GameObject& flyingStar(Scene& scene, const char* name, float side) {
   GameObject& star = scene.createObject(name);
@@ -89,6 +95,23 @@ void buildFireworkAnchors(Scene& scene) {
   emptyObject(scene, "FireworkChani2", nullptr, {330, 60, 0});
 }
 
+// The HUD star images stay hidden until lit, and a hidden element has no place on screen: each
+// flight aims at an empty element laid over its image, which is always there.
+GameObject* starPlace(Scene& scene, const char* image) {
+  GameObject* star = inCanvas(scene, std::string("Panelmain/") + image);
+  const auto* rect = star != nullptr ? star->getBehaviour<engine::RectTransform>() : nullptr;
+  if (rect == nullptr) return nullptr;
+  GameObject& place = scene.createObject(std::string(image) + "Place", star->transform().parent());
+  auto& to = place.addBehaviour<engine::RectTransform>();
+  to.anchorMin = rect->anchorMin;
+  to.anchorMax = rect->anchorMax;
+  to.pivot = rect->pivot;
+  to.sizeDelta = rect->sizeDelta;
+  to.setAnchoredPosition(rect->anchoredPosition());
+  place.transform().setLocalScale(star->transform().localScale());
+  return &place;
+}
+
 void buildStarManager(Scene& scene) {
   GameObject& holder = scene.createObject("StarManager");
   auto& stars = holder.addBehaviour<effects::starManager>();
@@ -98,14 +121,14 @@ void buildStarManager(Scene& scene) {
   engine::Ref<GameObject>* starts[] = {&stars.starLeftTransform, &stars.starMiddleTransform, &stars.starRightTransform};
   for (std::size_t i = 0; i < 3; ++i)
     *starts[i] = &emptyObject(scene, std::string(kFlyingStars[i]) + "Start", &holder.transform(), kStarStarts[i]);
-  stars.UIStar1 = scene.find("Canvas/Panelmain/starLeft_2");
-  stars.UIStar2 = scene.find("Canvas/Panelmain/starMiddle_2");
-  stars.UIStar3 = scene.find("Canvas/Panelmain/starRight_2");
+  engine::Ref<GameObject>* places[] = {&stars.UIStar1, &stars.UIStar2, &stars.UIStar3};
+  const char* images[] = {"starLeft_2", "starMiddle_2", "starRight_2"};
+  for (std::size_t i = 0; i < 3; ++i) *places[i] = starPlace(scene, images[i]);
 }
 
 // Each earned star of the win panel pops in with a small overshoot.
 void buildWinStars(engine::Engine& engine, Scene& scene) {
-  GameObject* win = scene.find("Canvas/Panelwin");
+  GameObject* win = inCanvas(scene, "Panelwin");
   if (win == nullptr) return;
   auto& effect = win->addBehaviour<outcome::winStarEffect>();
   engine::Ref<GameObject>* stars[] = {&effect.winStarLeft, &effect.winStarMiddle, &effect.winStarRight};
@@ -144,7 +167,7 @@ void addFlyingStarTemplates(engine::Engine& engine) {
 }
 
 void buildOutcomePieces(engine::Engine& engine, Scene& scene) {
-  if (GameObject* hud = scene.find("Canvas/Panelmain")) buildTimeRing(scene, *hud);
+  if (GameObject* hud = inCanvas(scene, "Panelmain")) buildTimeRing(scene, *hud);
   buildFireworkAnchors(scene);
   buildStarManager(scene);
   buildWinStars(engine, scene);
