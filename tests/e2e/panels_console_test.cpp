@@ -290,6 +290,7 @@ TEST_F(PanelsConsole, HomeAndNextGoOnWithoutTheMap) {
   outcome::MainLayerManager* layers = outcome::MainLayerManager::in(engine.scenes().active());
   ASSERT_NE(layers, nullptr);
   layers->planwin->setActive(true);
+  layers->planwin->findChild("BottomButton")->setActive(true);  // the row the stars' sequence shows
   ok("click Canvas/Panelwin/BottomButton/ButtonNext");
   ASSERT_EQ(ok("settle")["settled"], "scene");
   EXPECT_EQ(ok("state")["level"], 51);
@@ -325,8 +326,8 @@ TEST_F(PanelsConsole, PlayAgainAfterAWinLeavesTheLivesAsTheyWere) {
       std::atan2(cell["y"].get<double>() - slot["y"].get<double>(), cell["x"].get<double>() - slot["x"].get<double>()) *
       180.0 / 3.14159265358979;
   ASSERT_EQ(ok("shoot " + std::to_string(angle))["outcome"], "won");
-  ok("frames 900");
-  ASSERT_TRUE(shown("Canvas/Panelwin"));
+  ok("frames 1000");  // the panel, its stars, then its buttons
+  ASSERT_TRUE(shown("Canvas/Panelwin/BottomButton"));
   EXPECT_FALSE(shown("Canvas/Panelmain/ButtonPause"));
   const int lives = ok("state")["lives"];
   ok("click Canvas/Panelwin/BottomButton/ButtonReplay");
@@ -460,6 +461,7 @@ TEST_F(PanelsConsole, ShareOnTheWinPanelCopiesTheScoreAndSaysSo) {
   outcome::MainLayerManager* layers = outcome::MainLayerManager::in(engine.scenes().active());
   ASSERT_NE(layers, nullptr);
   layers->planwin->setActive(true);
+  layers->planwin->findChild("BottomButton")->setActive(true);  // the row the stars' sequence shows
   ok("click Canvas/Panelwin/BottomButton/ButtonShare");
   char* score = SDL_GetClipboardText();
   EXPECT_EQ(std::string(score), "Glimmerpop\nI got 812 points in level 50,can you beat it.");
