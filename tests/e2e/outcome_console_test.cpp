@@ -71,6 +71,11 @@ TEST_F(OutcomeConsole, ClearedBoardWinsAndStoresTheResultWhenThePanelOpens) {
   EXPECT_EQ(after["passed"], 50);
   EXPECT_EQ(after["stored_stars"], after["stars"]);
   EXPECT_EQ(after["lives"], lives + 1);
+
+  // Leaving from the panel keeps the win: nothing waits for a later step to be stored.
+  ok("scene MainPlayScene");
+  EXPECT_EQ(ok("get Zodaza_level_name")["value"], 50);
+  EXPECT_EQ(ok("state")["coins"], after["coins"]);
 }
 
 // The last shot missing leaves the goal unmet: the offer of five more shots comes, and the
