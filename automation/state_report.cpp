@@ -11,6 +11,7 @@
 #include "game/progress/game_data_manager.h"
 #include "game/rules/catch_area.h"
 #include "game/rules/rounded_level.h"
+#include "game/tutorial/panel_guide.h"
 
 namespace automation {
 
@@ -57,6 +58,15 @@ Json wheel(engine::Engine& engine) {
   return {{"angle", rounded(-turning->orientation().degrees())},
           {"target", rounded(-turning->newRot.degrees())},
           {"last_turn", rounded(turning->angle)}};
+}
+
+// The guide picture up now ("Panel_5"), "gift" while the colour ball flies, or null.
+Json guideShown(engine::Engine& engine) {
+  engine::GameObject* canvas = engine.scenes().active().find("Canvas");
+  engine::GameObject* panel = canvas != nullptr ? canvas->findPath("Panel_Guide") : nullptr;
+  auto* guide = panel != nullptr ? panel->getBehaviour<tutorial::PanelGuide>() : nullptr;
+  const std::string up = guide != nullptr ? guide->shown() : std::string();
+  return up.empty() ? Json() : Json(up);
 }
 
 }  // namespace
@@ -108,6 +118,8 @@ Json stateReport(engine::Engine& engine, play::BubbleManager* manager) {
     a["angle"] = rounded(manager->state()._shootingAngle);
     a["pots"] = catches(engine);
     if (c.current_game_type == core::GoalType::Rotating) a["wheel"] = wheel(engine);
+    a["guide"] = guideShown(engine);
+    a["finger"] = manager->isFingerTouch;
   }
   if (saved != nullptr) {
     a["stored_stars"] = saved->getLevelStar(c.level_number);

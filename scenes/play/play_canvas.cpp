@@ -29,6 +29,7 @@
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/ui_kit.h"
 #include "scenes/play/canvas_kit.h"
+#include "scenes/play/guide_panels.h"
 #include "scenes/play/play_panels.h"
 
 namespace scenes {
@@ -264,6 +265,7 @@ PlayCanvas buildPlayCanvas(engine::Engine& engine, Scene& scene) {
   buildGoalPanel(engine, scene, c);
   buildPlayPanels(scene, c, layers);
   buildFingerGuide(scene, c);
+  buildGuidePanels(engine, scene, c);
   buildLoadError(scene, c);
   return out;
 }
