@@ -411,6 +411,31 @@ TEST_F(PanelsConsole, MusicAndSoundSwitchesStoreTheirSetting) {
   EXPECT_EQ(core::Commondata.game_sound, G.open);
 }
 
+// The HUD names the goal with its own icon, the level and the live score; a time level shows
+// its clock instead of a goal count.
+TEST_F(PanelsConsole, HudShowsTheGoalIconLevelAndScore) {
+  struct Case {
+    int level, type;
+    const char* icon;  // null: no goal pill
+  };
+  for (const Case c : {Case{2, 2, "topTarget"}, Case{1, 3, "saveTarget"}, Case{8, 4, "monsterRotate"},
+                       Case{11, 5, "monsterTarget"}, Case{4, 1, nullptr}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    ok("play " + std::to_string(c.level));
+    ASSERT_EQ(ok("settle")["settled"], "aiming");
+    ASSERT_EQ(ok("state")["type"], c.type);
+    EXPECT_EQ(shown("Canvas/Panelmain/GoalCounter"), c.icon != nullptr);
+    for (const char* icon : {"topTarget", "saveTarget", "monsterRotate", "monsterTarget"}) {
+      const bool expected = c.icon != nullptr && std::string_view(c.icon) == icon;
+      EXPECT_EQ(shown(std::string("Canvas/Panelmain/GoalCounter/") + icon), expected) << icon;
+    }
+    EXPECT_EQ(text("Canvas/Panelmain/LevelText"), "Level " + std::to_string(c.level));
+  }
+  core::Commondata.current_Fraction = 812.7f;
+  ok("frames 1");
+  EXPECT_EQ(text("Canvas/Panelmain/ScoreText"), "812");
+}
+
 // A board of ten rows hangs its top row above the eight-row window: it must still clear the
 // HUD's top band, which is what the player is asked to empty in a top-row level.
 TEST_F(PanelsConsole, TopRowOfATenRowBoardIsNotUnderTheHud) {
