@@ -100,6 +100,8 @@ engine::Routine PanelGuide::backdropSequence() {
   setActive(planeGuideBackStart, true);
   setActive(planeGuideBack, false);
   co_await engine::Wait(1.2f);
+  // A guide closed (or never shown) in the meantime keeps its backdrops down.
+  if (!gameObject().activeInHierarchy()) co_return;
   setActive(planeGuideBack, true);
   setActive(planeGuideBackStart, false);
 }

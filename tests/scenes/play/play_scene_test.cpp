@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/store/store_system.h"
 #include "engine/ui/label.h"
 #include "game/board/bubble.h"
 #include "game/effects/bullpath.h"
@@ -168,6 +169,8 @@ TEST(PlaySceneEffects, EffectTemplatesAreThirtyTwoInIndexOrder) {
 // The goal panel opens at every level start, a retry in place included, and its animation's
 // end is what lets play begin.
 TEST_F(PlayScene, GoalPanelClosesAndStartsPlayAtEveryLevelStart) {
+  // A player who has seen every guide: play starts straight after the panel.
+  for (int i = 1; i <= 20; ++i) engine::store::settings().setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);
   engine::GameObject* goal = canvas()->findPath("GameTargetPanel");
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (attempt == 1) manager().LoadNextLevel();
