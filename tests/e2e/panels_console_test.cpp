@@ -62,6 +62,7 @@ struct PanelsConsole : testing::ConsoleFixture {
     ASSERT_EQ(ok("shoot 60")["outcome"], "offer");
   }
   void setCoins(int coins) { store().setInt(G.count_coin_number, coins); }
+  bool mapExists() { return engine.scenes().hasScene(outcome::MainLayerManager::kMapScene); }
 };
 
 // A touch that closes a panel must not also fire: the game stays paused for 0.3 s.
@@ -130,8 +131,9 @@ TEST_F(PanelsConsole, BackKeyOpensTheQuitQuestionOnceTheGoalPanelIsGone) {
   EXPECT_EQ(ok("state")["paused"], false);
 }
 
-// Until the map exists, leaving starts the level again as a new attempt: a life goes.
-TEST_F(PanelsConsole, QuitFromThePausePanelStartsTheLevelAgain) {
+// Leaving goes to the map; until there is one the level starts again as a new attempt, which
+// takes a life.
+TEST_F(PanelsConsole, QuitFromThePausePanelLeavesTheLevel) {
   startPair("pair_top_shots.txt");
   const int lives = ok("state")["lives"];
   ok("click Canvas/Panelmain/ButtonPause");
@@ -140,6 +142,10 @@ TEST_F(PanelsConsole, QuitFromThePausePanelStartsTheLevelAgain) {
   EXPECT_TRUE(shown("Canvas/Panelquit"));
   ok("click Canvas/Panelquit/ButtonYes");
   ASSERT_EQ(ok("settle")["settled"], "scene");
+  if (mapExists()) {
+    EXPECT_EQ(ok("state")["scene"], "MainMenuScene");
+    return;
+  }
   ASSERT_EQ(ok("settle")["settled"], "aiming");
   const Json s = ok("state");
   EXPECT_EQ(s["scene"], "MainPlayScene");
@@ -278,12 +284,17 @@ TEST_F(PanelsConsole, ClosingTheOfferDeclinesIt) {
   EXPECT_TRUE(shown("Canvas/Panellose"));
 }
 
-// Until the map exists: home from the lose panel starts the level again, next opens the next one.
+// Home from the lose panel goes to the map; until there is one it starts the level again and
+// next opens the next level.
 TEST_F(PanelsConsole, HomeAndNextGoOnWithoutTheMap) {
   reachOffer();
   ok("click Canvas/Panel_buy_bubble/ButtonNoThanks");
   ok("click Canvas/Panellose/ButtonHome");
   ASSERT_EQ(ok("settle")["settled"], "scene");
+  if (mapExists()) {
+    EXPECT_EQ(ok("state")["scene"], "MainMenuScene");
+    return;
+  }
   EXPECT_EQ(ok("state")["level"], 50);
   EXPECT_EQ(ok("settle")["settled"], "aiming");
 
