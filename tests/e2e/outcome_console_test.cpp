@@ -113,5 +113,19 @@ TEST_F(OutcomeConsole, TimeLevelClockStartsAtTheFirstShotAndOffersMoreTime) {
   EXPECT_EQ(ok("state")["goal"]["current"], 0) << "the offer sets the clock back";
 }
 
+// The wheel is won once the core is all that is left, whatever the goal counter says, and its
+// win panel comes two seconds sooner.
+TEST_F(OutcomeConsole, WheelWinsWithTheCoreLeftAndOpensThePanelAtTwelveSeconds) {
+  ok("levelfile 60 " + kData + "wheel_pair_board.txt " + kData + "wheel_pair_shots.txt");
+  ok("play 60");
+  ASSERT_EQ(ok("settle")["settled"], "aiming");
+  ok("give 3");
+  EXPECT_EQ(ok("shoot " + std::to_string(angleAt(5, 3)))["outcome"], "won");
+  ok("frames 714");  // 11.9 s
+  EXPECT_FALSE(shown("Canvas/Panelwin"));
+  ok("frames 12");
+  EXPECT_TRUE(shown("Canvas/Panelwin"));
+}
+
 }  // namespace
 }  // namespace automation
