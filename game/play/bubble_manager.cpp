@@ -226,9 +226,11 @@ void BubbleManager::showCrackedSnow(board::Bubble& bubble) {
     renderer->setSprite(crackedSnowSprite());
 }
 
-board::Bubble* BubbleManager::makeBoardBubble(engine::Vec3 position, board::BubbleType kind) {
+board::Bubble* BubbleManager::makeBoardBubble(board::Index cell, engine::Vec3 position, board::BubbleType kind) {
+  // On the wheel the cell's place is its marker, wherever the turn has taken it.
+  if (core::Commondata.current_game_type == core::GoalType::Rotating) position = parts_->cells.cellPosition(cell);
   board::Bubble* bubble = GetOneBubbleAtPosition(position, kind);
-  if (bubble != nullptr && ball_parent) bubble->transform().setParent(&ball_parent->transform());
+  if (bubble != nullptr) parts_->frame().hold(*bubble, cell);
   return bubble;
 }
 

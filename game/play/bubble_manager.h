@@ -195,7 +195,7 @@ class BubbleManager : public engine::Behaviour,
   // rules::PowerBubblesScene (showShots is shared with the queue)
   void showKind(board::Bubble& bubble, board::BubbleType kind) override;
   void showCrackedSnow(board::Bubble& bubble) override;
-  board::Bubble* makeBoardBubble(engine::Vec3 position, board::BubbleType kind) override;
+  board::Bubble* makeBoardBubble(board::Index cell, engine::Vec3 position, board::BubbleType kind) override;
 
   std::unique_ptr<ControllerParts> parts_;
   OutcomeRules* outcome_ = nullptr;

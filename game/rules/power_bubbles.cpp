@@ -204,9 +204,10 @@ bool PowerBubbles::AddBull(int row, int col) {
   bool added = false;
   for (const Index& cell : bubbleBallCells(*_level._grid, row, col)) {
     if (at(cell) != nullptr) continue;
-    const engine::Vec3 p = board::Misc::IndexToPosition(_level._boundRect, cell, -1);
-    board::Bubble* grown = _scene->makeBoardBubble(p, kind);
+    board::Bubble* grown =
+        _scene->makeBoardBubble(cell, board::Misc::IndexToPosition(_level._boundRect, cell, -1), kind);
     if (grown == nullptr) continue;
+    const engine::Vec3 p = grown->transform().position();
     _resolver.AddBullBoomEffect(BubbleType::Color36, p.x, p.y, p.z);
     _level._grid->Set(cell, grown);
     added = true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/vec.h"
 #include "game/board/bubble_type.h"
+#include "game/board/index.h"
 
 namespace board {
 class Bubble;
@@ -22,9 +23,10 @@ class PowerBubblesScene {
   virtual void showCrackedSnow(board::Bubble& bubble) = 0;
   // ShootBallNumber shows the shots left, in decimal.
   virtual void showShots(int shots) = 0;
-  // GetOneBubbleAtPosition(position, kind), parented under ball_parent keeping its world
-  // position. Not stored in the grid (the caller does that); null if it could not be made.
-  virtual board::Bubble* makeBoardBubble(engine::Vec3 position, board::BubbleType kind) = 0;
+  // A new bubble of `kind` for `cell`, held by the board as a built one is: on the flat board
+  // at `position` under ball_parent, on the wheel at the cell's marker, turning with it. Not
+  // stored in the grid (the caller does that); null if it could not be made.
+  virtual board::Bubble* makeBoardBubble(board::Index cell, engine::Vec3 position, board::BubbleType kind) = 0;
 };
 
 }  // namespace rules

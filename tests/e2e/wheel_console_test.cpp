@@ -2,7 +2,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/store/store_system.h"
+#include "game/board/bubble.h"
+#include "game/board/bubble_grid.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
 #include "scenes/register_scenes.h"
@@ -14,14 +18,14 @@ namespace {
 const std::string kData = GLIMMERPOP_TEST_DATA "/e2e/";
 
 struct WheelConsole : testing::ConsoleFixture {
-  WheelConsole() {
+  explicit WheelConsole(const std::string& board = "wheel") {
     core::resetCommondata();
     core::resetG();
     scenes::registerScenes(engine);
     engine::SettingsStore& store = engine::StoreSystem::of(engine).settings();
     for (int i = 1; i <= 20; ++i) store.setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);
     ok("seed 3");
-    ok("levelfile 60 " + kData + "wheel_board.txt " + kData + "wheel_shots.txt");
+    ok("levelfile 60 " + kData + board + "_board.txt " + kData + board + "_shots.txt");
     ok("play 60");
     ok("settle");
   }
@@ -60,6 +64,38 @@ TEST_F(WheelConsole, StateListsThePotsLeftToRight) {
   EXPECT_EQ(pots[8]["name"], "Pot5");
   for (const Json& pot : pots) EXPECT_EQ(pot["bubbles"], 0);
   EXPECT_GT(pots[4]["score"], pots[0]["score"]);  // the middle pot pays most
+}
+
+// A wheel with a bubble ball under the core, beside the two bubbles that hold it on.
+struct WheelBallConsole : WheelConsole {
+  WheelBallConsole() : WheelConsole("wheel_ball") {}
+};
+
+TEST_F(WheelBallConsole, BubblesTheBallGrowsTurnWithTheWheel) {
+  ok("give 1");
+  const Json ball = ok("cell 5 4");
+  const Json slot = ok("state")["slot"];
+  const double angle =
+      std::atan2(ball["y"].get<double>() - slot["y"].get<double>(), ball["x"].get<double>() - slot["x"].get<double>()) *
+      180 / 3.14159265358979;
+  ok("shoot " + std::to_string(angle));
+  ok("frames 120");
+
+  engine::GameObject* controller = engine.scenes().active().find("Controller");
+  const board::BubbleGrid& grid = *controller->getBehaviour<board::BubbleGrid>();
+  const engine::GameObject* wheelBubbles = engine.scenes().active().find("-Meshes/-Ball");
+  ASSERT_NE(wheelBubbles, nullptr);
+  ASSERT_GT(grid.Count(), 5) << "the ball grew nothing";
+  for (int row = 0; row < 11; ++row) {
+    for (int col = 0; col < 11; ++col) {
+      const board::Bubble* b = grid.Get(row, col);
+      if (b == nullptr || b->type() == board::BubbleType::Color53) continue;
+      EXPECT_EQ(b->transform().parent(), &wheelBubbles->transform()) << row << "," << col;
+      const Json marker = ok("cell " + std::to_string(row) + " " + std::to_string(col));
+      EXPECT_NEAR(b->transform().position().x, marker["x"].get<double>(), 0.5) << row << "," << col;
+      EXPECT_NEAR(b->transform().position().y, marker["y"].get<double>(), 0.5) << row << "," << col;
+    }
+  }
 }
 
 }  // namespace

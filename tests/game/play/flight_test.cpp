@@ -108,6 +108,9 @@ TEST_F(FlightTest, TheRotatingBoardBouncesOffItsCeilingAndDiscardsAShotBelowItsF
   EXPECT_FLOAT_EQ(step.info.y, kTop + 20);  // no ceiling clamp on the wheel
   step = flight.IsFinalParkingIndex(30, 0.82f, 0, kBottom - 8 * r + 10, 0, -1, true);
   EXPECT_TRUE(step.escaped);
+  // The cannon stands lower than that line: a shot on its way up is not lost there.
+  step = flight.IsFinalParkingIndex(30, 0.82f, 0, kBottom - 8 * r - 40, 0, 1, true);
+  EXPECT_FALSE(step.escaped);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class FakeSpecialsScene : public PowerBubblesScene {
   void showKind(board::Bubble& bubble, board::BubbleType kind) override { shown[&bubble] = kind; }
   void showCrackedSnow(board::Bubble& bubble) override { cracked.push_back(&bubble); }
   void showShots(int shots) override { label = std::to_string(shots); }
-  board::Bubble* makeBoardBubble(engine::Vec3 position, board::BubbleType kind) override {
+  board::Bubble* makeBoardBubble(board::Index /*cell*/, engine::Vec3 position, board::BubbleType kind) override {
     auto& object = scene_.createObject("bubble");
     object.setTag("ball");
     object.transform().setPosition(position);
