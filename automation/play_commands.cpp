@@ -89,6 +89,7 @@ Settled settleFor(Session& s, float seconds) {
     if (!manager) return {"scene", run};
     if (manager->aimingOpen()) return {"aiming", run};
     if (outcomeOf(s.engine, *manager) != "playing") return {"outcome", run};
+    if (guideWaits(s.engine)) return {"guide", run};
     if (run >= limit || s.engine.quitRequested()) return {"timeout", run};
     run += s.frames(1);
   }

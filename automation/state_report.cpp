@@ -60,16 +60,27 @@ Json wheel(engine::Engine& engine) {
           {"last_turn", rounded(turning->angle)}};
 }
 
-// The guide picture up now ("Panel_5"), "gift" while the colour ball flies, or null.
-Json guideShown(engine::Engine& engine) {
+}  // namespace
+
+namespace {
+
+tutorial::PanelGuide* panelGuide(engine::Engine& engine) {
   engine::GameObject* canvas = engine.scenes().active().find("Canvas");
   engine::GameObject* panel = canvas != nullptr ? canvas->findPath("Panel_Guide") : nullptr;
-  auto* guide = panel != nullptr ? panel->getBehaviour<tutorial::PanelGuide>() : nullptr;
-  const std::string up = guide != nullptr ? guide->shown() : std::string();
-  return up.empty() ? Json() : Json(up);
+  return panel != nullptr ? panel->getBehaviour<tutorial::PanelGuide>() : nullptr;
 }
 
 }  // namespace
+
+std::string shownGuide(engine::Engine& engine) {
+  tutorial::PanelGuide* guide = panelGuide(engine);
+  return guide != nullptr ? guide->shown() : std::string();
+}
+
+bool guideWaits(engine::Engine& engine) {
+  tutorial::PanelGuide* guide = panelGuide(engine);
+  return guide != nullptr && guide->waitsForButton();
+}
 
 play::BubbleManager* findController(engine::Engine& engine) {
   engine::GameObject* controller = engine.scenes().active().find("Controller");
@@ -118,7 +129,8 @@ Json stateReport(engine::Engine& engine, play::BubbleManager* manager) {
     a["angle"] = rounded(manager->state()._shootingAngle);
     a["pots"] = catches(engine);
     if (c.current_game_type == core::GoalType::Rotating) a["wheel"] = wheel(engine);
-    a["guide"] = guideShown(engine);
+    const std::string guide = shownGuide(engine);
+    a["guide"] = guide.empty() ? Json() : Json(guide);
     a["finger"] = manager->isFingerTouch;
   }
   if (saved != nullptr) {

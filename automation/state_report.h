@@ -18,6 +18,11 @@ play::BubbleManager* findController(engine::Engine& engine);
 // "playing", "offer" (a buy-more panel is open), "won" or "lost".
 std::string outcomeOf(engine::Engine& engine, const play::BubbleManager& manager);
 
+// The guide picture up ("Panel_5"), "gift" while the colour ball flies, or empty.
+std::string shownGuide(engine::Engine& engine);
+// A guide picture waits for its button.
+bool guideWaits(engine::Engine& engine);
+
 // The "state" answer: the scene and the player's purse always; the attempt's fields when a
 // level is being played (manager not null).
 Json stateReport(engine::Engine& engine, play::BubbleManager* manager);

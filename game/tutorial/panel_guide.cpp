@@ -123,11 +123,13 @@ void PanelGuide::startPlay(bool hideStartBackdrop) {
 }
 
 void PanelGuide::ClickTheYes() {
+  pressed_ = true;
   auto* animation = gameObject().getBehaviour<engine::Animation>();
   if (animation == nullptr || !animation->play("GameSceneTarger1")) Test();
 }
 
 void PanelGuide::Test() {
+  pressed_ = false;
   const int level = core::Commondata.level_number;
   if (level != kGiftLevel) {
     gameObject().setActive(false);

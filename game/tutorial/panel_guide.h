@@ -41,6 +41,8 @@ class PanelGuide : public engine::Behaviour {
 
   // The guide picture up now ("Panel_5"), "gift" while the colour ball flies, or empty.
   std::string shown() const;
+  // A picture is up and its button not yet pressed.
+  bool waitsForButton() const { return !pressed_ && !shown().empty() && shown() != "gift"; }
 
  private:
   void findObjects();
@@ -49,6 +51,8 @@ class PanelGuide : public engine::Behaviour {
   void startPlay(bool hideStartBackdrop);
   void flyGift();
   engine::GameObject* backdrop() const;
+
+  bool pressed_ = false;  // the button's animation runs until Test
 };
 
 }  // namespace tutorial

@@ -96,7 +96,9 @@ TEST_F(GuideConsole, LevelsWithoutAGuideOrWithOneSeenStartPlayAfterTheGoalPanel)
 }
 
 TEST_F(GuideConsole, TheLargerGuidesSitOnTheSecondBackdrop) {
-  EXPECT_EQ(guideAfterStart(59), "Panel_19");
+  ok("play 59");
+  EXPECT_EQ(ok("settle")["settled"], "guide") << "settle stops at a guide waiting for its button";
+  EXPECT_EQ(ok("state")["guide"], "Panel_19");
   EXPECT_TRUE(shown("Canvas/Panel_Guide/bgtwo"));
   EXPECT_FALSE(shown("Canvas/Panel_Guide/bgone"));
   ok("click Canvas/Panel_Guide/bgtwo/yes");
