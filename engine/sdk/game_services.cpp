@@ -91,10 +91,10 @@ void GameServices::authenticate(Done done) {
   pendingSignIn_ = std::move(done);
   GameObject& screen = openScreen("SignInCard", "Sign in", "gs_sign_in");
   Scene& scene = system_.engine().scenes().persistent();
-  GameObject& text = overlay::element(scene, "Text", &screen.transform(), {0.5f, 0.5f}, {0, 20}, {520, 200});
-  overlay::label(text, std::string("Keep your achievements and best scores with ") + kPlatformName + "?", 32).outline =
+  GameObject& text = overlay::element(scene, "Text", &screen.transform(), {0.5f, 0.5f}, {0, -20}, {520, 120});
+  overlay::label(text, std::string("Keep your achievements and\nbest scores with ") + kPlatformName + "?", 30).outline =
       0.06f;
-  GameObject& yes = overlay::element(scene, "ButtonSignIn", &screen.transform(), {0.5f, 0}, {0, 130}, {300, 100});
+  GameObject& yes = overlay::element(scene, "ButtonSignIn", &screen.transform(), {0.5f, 0}, {0, 50}, {300, 100});
   overlay::button(yes, "gs_button", [this] { acceptSignIn(); });
   overlay::label(overlay::element(scene, "Label", &yes.transform(), {0.5f, 0.5f}, {0, 4}, {280, 70}), "Sign in", 36);
 }
@@ -238,7 +238,7 @@ void GameServices::showAchievementsUI() {
   Scene& scene = system_.engine().scenes().persistent();
   int unlocked = 0;
   for (const auto& a : achievements_) unlocked += achievementUnlocked(a.id) ? 1 : 0;
-  overlay::label(overlay::element(scene, "Count", &panel.transform(), {0.5f, 1}, {0, -104}, {500, 44}),
+  overlay::label(overlay::element(scene, "Count", &panel.transform(), {0.5f, 1}, {0, -112}, {500, 44}),
                  std::to_string(unlocked) + " of " + std::to_string(achievements_.size()) + " unlocked", 28);
 
   GameObject& view = overlay::element(scene, "List", &panel.transform(), {0.5f, 0.5f}, {0, -60}, {612, 860});

@@ -56,7 +56,7 @@ GameObject& buildMoreAppsPage(engine::Scene& scene, engine::Transform* canvas, e
   addPicture(panel, "more_apps_panel");
   addLabel(uiObject(scene, "Title", &panel.transform(), kTop, {0, -28}, {420, 70}), "More games", 42);
 
-  GameObject& view = uiObject(scene, "List", &panel.transform(), kCentre, {0, -30}, {612, 900});
+  GameObject& view = uiObject(scene, "List", &panel.transform(), kCentre, {0, -50}, {612, 880});
   view.addBehaviour<engine::RectMask>();
   view.addBehaviour<engine::Image>().color = {0, 0, 0, 0};
   GameObject& content = uiObject(scene, "Content", &view.transform(), kTop, {0, -6}, {600, 0});
@@ -101,12 +101,12 @@ services::GoogleLogin& buildGameCenterPanel(engine::Scene& scene, engine::Transf
       if (services::GoogleLogin* l = self.get()) (l->*op)();
     };
   };
-  buttonAt(scene, "ButtonAchievements", &panel.transform(), kTop, {-110, -130}, {172, 172}, "button_achievements",
+  buttonAt(scene, "ButtonAchievements", &panel.transform(), kTop, {-130, -130}, {172, 172}, "button_achievements",
            call(&services::GoogleLogin::ShowAchievements));
-  addLabel(uiObject(scene, "Caption", &panel.transform(), kTop, {-110, -310}, {220, 50}), "Achievements", 28);
-  buttonAt(scene, "ButtonLeaderboards", &panel.transform(), kTop, {110, -130}, {172, 172}, "button_leaderboards",
+  addLabel(uiObject(scene, "Caption", &panel.transform(), kTop, {-130, -316}, {240, 44}), "Achievements", 26);
+  buttonAt(scene, "ButtonLeaderboards", &panel.transform(), kTop, {130, -130}, {172, 172}, "button_leaderboards",
            call(&services::GoogleLogin::ShowLeaderBoards));
-  addLabel(uiObject(scene, "Caption2", &panel.transform(), kTop, {110, -310}, {220, 50}), "Leaderboards", 28);
+  addLabel(uiObject(scene, "Caption2", &panel.transform(), kTop, {130, -316}, {240, 44}), "Leaderboards", 26);
   buttonAt(scene, "ButtonClose", &panel.transform(), {1, 1}, {-10, -40}, {88, 88}, "ad_close",
            call(&services::GoogleLogin::closeGooglePanel));
   dim.setActive(false);

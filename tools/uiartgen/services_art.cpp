@@ -163,7 +163,7 @@ void accountScreens(Catalogue& c) {
 // The game-services panel of the menus and the round buttons that open the account's screens.
 void accountButtons(Catalogue& c) {
   Svg panel = ribbonPanel(560, 420, kAccountGreen);
-  for (double x : {170.0, 390.0}) panel.circle(x, 240, 86, fill(pal::well));
+  for (double x : {150.0, 410.0}) panel.circle(x, 216, 86, fill(pal::well));
   c.add("gs_center_panel", panel);
 
   Svg achievements(140, 140);
