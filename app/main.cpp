@@ -19,13 +19,18 @@
 #include "engine/store/profile_lock.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
+#include "game/levels/levels.h"
+#include "game/menus/level_census.h"
+#include "game/menus/main_menu.h"
+#include "game/progress/game_data_manager.h"
 #include "scenes/register_scenes.h"
 
 namespace {
 
 constexpr std::uintmax_t kLogKeepBytes = 1 << 20;
-// The title scene comes first once it exists; until then the game opens on the play scene.
-constexpr const char* kFirstScene = "MainPlayScene";
+constexpr const char* kTitleScene = "MainStartScene";
+constexpr const char* kPlayScene = "MainPlayScene";
+constexpr const char* kMapScene = "MainMenuScene";
 
 // Where the log goes: the data folder when the run has one (headless runs only with --data-dir).
 void openLogFile(const engine::Engine::Options& options) {
@@ -54,6 +59,26 @@ std::string missingDisplay() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (asked != nullptr && SDL_strcasecmp(asked, driver) == 0) return {};
   return "there is no display to open a window on; run it from a desktop session, or with --headless";
+}
+
+// Prints which level first uses each cell code; problems with the level files go to stderr.
+int printCensus(const std::string& program) {
+  levels::Levels* levels = levels::Levels::Instance();
+  if (levels == nullptr) return 1;
+  std::string problems;
+  std::fputs(menus::levelCensus(*levels, core::G.GameMaxLevel, problems).c_str(), stdout);
+  if (!problems.empty()) std::fprintf(stderr, "%s: %s", program.c_str(), problems.c_str());
+  return 0;
+}
+
+// The title, or the level asked for; a level with no life left to spend waits on the map.
+const char* firstScene(const engine::CommandLine& cl) {
+  if (!cl.level) return kTitleScene;
+  core::Commondata.level_number = *cl.level;
+  progress::GameDataManager* data = progress::GameDataManager::Instance();
+  if (data == nullptr || data->getHeartNumber() > 0) return kPlayScene;
+  engine::log::warning("no lives left for level " + std::to_string(*cl.level) + ": the map opens instead");
+  return kMapScene;
 }
 
 }  // namespace
@@ -95,6 +120,7 @@ int main(int argc, char** argv) {
   openLogFile(options);
 
   engine::Engine engine(options);
+  if (cl.census) return printCensus(program);
   engine::log::info("Glimmerpop starting, seed " + std::to_string(options.seed));
 
   engine::WindowOptions window;
@@ -110,8 +136,8 @@ int main(int argc, char** argv) {
   }
 
   scenes::registerScenes(engine);
-  core::Commondata.level_number = cl.level.value_or(1);
-  engine.scenes().loadScene(kFirstScene);
+  menus::readSoundSwitches();
+  engine.scenes().loadScene(firstScene(cl));
 
   if (cl.console) {
     // Standard output carries the console's answers only; the log goes to stderr and its file.

@@ -1,5 +1,7 @@
 #include "automation/state_report.h"
 
+#include "automation/menu_state.h"
+
 #include "engine/core/game_object.h"
 #include "engine/store/store_system.h"
 #include "game/board/bubble.h"
@@ -142,6 +144,7 @@ Json stateReport(engine::Engine& engine, play::BubbleManager* manager) {
   a["saving"] = settings.saving();
   if (!settings.problem().empty()) a["notice"] = settings.problem();
   else if (!settings.recovery().empty()) a["notice"] = settings.recovery();
+  addMenuState(engine, a);
   return a;
 }
 

@@ -6,7 +6,8 @@ class Engine;
 
 namespace scenes {
 
-// Registers "MainPlayScene" with the scene manager and every template the play needs.
+// Registers the title ("MainStartScene"), the map ("MainMenuScene") and the play ("MainPlayScene")
+// with the scene manager, and every template they make things from.
 void registerScenes(engine::Engine& engine);
 
 }  // namespace scenes

@@ -63,6 +63,8 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> args) {
       flag(o.mute);
     } else if (name == "--console") {
       flag(o.console);
+    } else if (name == "--census") {
+      flag(o.census);
     } else if (name == "--help" || name == "-h") {
       flag(o.help);
     } else if (name == "--level") {
@@ -113,6 +115,7 @@ std::string usage(std::string_view program) {
          "  --windowed        open in a window (the default)\n"
          "  --fullscreen      open full screen\n"
          "  --mute            no sound or music\n"
+         "  --census          print the level where each cell code first appears, then exit\n"
          "  --help            show this text\n";
 }
 

@@ -16,6 +16,7 @@ struct CommandLine {
   bool mute = false;
   bool console = false;
   bool help = false;
+  bool census = false;                // print which level first uses each cell code, then exit
   std::optional<int> level;           // start straight in this level
   std::optional<std::uint64_t> seed;  // seed for the random service
   std::string dataDir;                // empty: the default data folder (none when headless)

@@ -54,6 +54,39 @@ TEST(ConsoleProgram, AnswersEveryCommandWithOneJsonLineOnStdout) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(ConsoleProgram, OpensOnTheTitleUnlessALevelIsAsked) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("glimmerpop_console_title_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string command =
+      std::string("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ") + "echo state | '" +
+      GLIMMERPOP_BINARY + "' --headless --console --mute --data-dir '" + (dir / "data").string() + "' > '" +
+      (dir / "out").string() + "' 2> /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::vector<std::string> out = linesOf(dir / "out");
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(Json::parse(out[0])["scene"], "MainStartScene");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ConsoleProgram, CensusPrintsWhereEachCellCodeFirstAppears) {
+  const std::filesystem::path out =
+      std::filesystem::temp_directory_path() / ("glimmerpop_census_" + std::to_string(getpid()));
+  const std::string command = std::string("'") + GLIMMERPOP_BINARY + "' --census > '" + out.string() + "' 2> /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::vector<std::string> lines = linesOf(out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().rfind("1_", 0), 0u) << "level 1 brings the first codes: " << lines.front();
+  int previous = 0;
+  for (const std::string& line : lines) {
+    const int level = std::stoi(line.substr(0, line.find('_')));
+    EXPECT_GT(level, previous) << "one line per level, in order: " << line;
+    previous = level;
+  }
+  std::filesystem::remove(out);
+}
+
 TEST(ConsoleProgram, RefusesALevelPastTheLast) {
   const std::string command = std::string("'") + GLIMMERPOP_BINARY + "' --headless --level 201 > /dev/null 2>&1";
   const int status = std::system(command.c_str());

@@ -1,0 +1,197 @@
+#include "scenes/map/map_menu.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/commondata.h"
+#include "game/effects/shake_effect.h"
+#include "game/menus/heartpath.h"
+#include "game/menus/level_labels.h"
+#include "game/menus/main_menu.h"
+#include "game/menus/map_bubbton_texture_change.h"
+#include "game/progress/life_time.h"
+#include "game/progress/mainmenu_top_number.h"
+#include "scenes/common/menu_kit.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/ui_kit.h"
+#include "scenes/map/task_panel.h"
+
+namespace scenes::map {
+namespace {
+
+using namespace scenes::menu;
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
+
+constexpr Vec2 kTop{0.5f, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+
+GameObject& topBar(Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
+  const Vec2 size{720, 130};
+  GameObject& bar = uiObject(scene, "TopBar", canvas, kTop, {0, 0}, size);
+  addPicture(bar, "map_top_bar");
+  engine::Transform* b = &bar.transform();
+  auto& numbers = bar.addBehaviour<progress::mainmenuTopNUmber>();
+  numbers.heartCountText = &labelAt(scene, "heartCountText", b, size, {34, 38, 48, 40}, "", 30);
+  numbers.heartFillTimeText = &labelAt(scene, "heartFillTimeText", b, size, {100, 34, 206, 48}, "", 34);
+  numbers.coinCountText = &labelAt(scene, "coinCountText", b, size, {414, 34, 164, 48}, "0", 34);
+  uiAt(scene, "HeartSpot", b, size, {34, 38, 48, 40});
+  buttonAt(scene, "ButtonSet", b, size, {604, 6, 100, 100}, "button_settings", &menu, [&menu] { menu.ButtonSet(); });
+  return bar;
+}
+
+GameObject& settingsPanel(Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
+  const Vec2 size{608, 456};
+  GameObject& p = panelBox(scene, "planset", canvas, "menu_planset", size, "Settings");
+  engine::Transform* t = &p.transform();
+  buttonAt(scene, "ButtonBGMset", t, size, {140, 132, 128, 128}, "music_image_0", &menu,
+           [&menu] { menu.ToggleMusic(); });
+  buttonAt(scene, "Buttonaudioset", t, size, {340, 132, 128, 128}, "sound_image_0", &menu,
+           [&menu] { menu.ToggleSound(); });
+  bodyText(labelAt(scene, "MusicLabel", t, size, {134, 276, 140, 44}, "Music", 30));
+  bodyText(labelAt(scene, "SoundLabel", t, size, {334, 276, 140, 44}, "Sound", 30));
+  buttonAt(scene, "ButtonClose", t, size, {518, 20, 88, 88}, "button_close", &menu, [&menu] { menu.ButtonBack(); });
+  return p;
+}
+
+GameObject& exitPanel(Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
+  const Vec2 size{608, 516};
+  GameObject& p = panelBox(scene, "planexit", canvas, "planexit", size, "Leave the Map?");
+  engine::Transform* t = &p.transform();
+  bodyText(labelAt(scene, "Text", t, size, {64, 236, 480, 90}, "Back to the title screen?", 32));
+  buttonAt(scene, "ButtonNo", t, size, {130, 332, 128, 128}, "button_no", &menu, [&menu] { menu.ButtonExitNo(); });
+  buttonAt(scene, "ButtonYes", t, size, {350, 332, 128, 128}, "button_yes", &menu, [&menu] { menu.ButtonExitYes(); });
+  return p;
+}
+
+GameObject& ratePanel(Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
+  const Vec2 size{608, 576};
+  GameObject& p = dimmedPanel(scene, "RatePanel", canvas, "RatePanel", size, "Having Fun?");
+  engine::Transform* t = &p.findChild("Box")->transform();
+  bodyText(labelAt(scene, "Text", t, size, {64, 246, 480, 110}, "Give Glimmerpop a few stars!", 32));
+  wordButtonAt(scene, "ButtonRate", t, size, {166, 401, 276, 110}, "button_long_green", "Rate", &menu,
+               [&menu] { menu.Rate_me(); });
+  engine::Ref<GameObject> self(&p);
+  buttonAt(scene, "ButtonClose", t, size, {518, 20, 88, 88}, "button_close", &menu, [&menu, self] {
+    if (self) menu.Close_panel(*self);
+  });
+  return p;
+}
+
+GameObject& noLivesPanel(Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
+  const Vec2 size{608, 696};
+  GameObject& p = dimmedPanel(scene, "noEnoughHeart", canvas, "noEnoughHeart", size, "Out of Lives");
+  engine::Transform* t = &p.findChild("Box")->transform();
+  auto& clock = p.addBehaviour<progress::LifeTime>();
+  clock.lift_number = &labelAt(scene, "lift_number", t, size, {264, 138, 80, 60}, "0", 40);
+  bodyText(labelAt(scene, "Text", t, size, {64, 282, 480, 80}, "A life comes back every ten minutes.", 28));
+  clock.life_time = &bodyText(labelAt(scene, "life_time", t, size, {224, 390, 190, 56}, "00:00", 34));
+  bodyText(labelAt(scene, "Price", t, size, {254, 468, 150, 56}, "1000", 34));
+  engine::Ref<GameObject> self(&p);
+  wordButtonAt(scene, "ButtonBuy", t, size, {166, 539, 276, 110}, "button_buy", "Five lives", &menu, [&menu, self] {
+    if (self) menu.buyHeart(*self);
+  });
+  buttonAt(scene, "ButtonClose", t, size, {518, 20, 88, 88}, "button_close", &menu, [&menu, self] {
+    if (self) menu.Close_panel(*self);
+  });
+  return p;
+}
+
+struct PlayPanel {
+  GameObject* panel;
+  GameObject* playButton;
+  GameObject* heartLanding;  // where the flying heart ends, over the hidden "buttonheart"
+};
+
+PlayPanel playPanel(engine::Engine& engine, Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
+  const Vec2 size{608, 636};
+  GameObject& p = panelBox(scene, "planplay", canvas, "planplay", size, "");
+  engine::Transform* t = &p.transform();
+  auto& title = labelAt(scene, "LevelNumber", t, size, {115.6f, 22.08f, 376.8f, 58.8f}, "", 40);
+  p.addBehaviour<menus::levelName>().levelText = &title;
+  // The best stars of the level, lit by the star display the panel carries.
+  pictureAt(scene, "winStarLeft", t, size, {104.2f, 126.2f, 119.6f, 119.6f}, "winStarLeft").setActive(false);
+  pictureAt(scene, "winStarMiddle", t, size, {230.4f, 90.4f, 147.2f, 147.2f}, "winStarMiddle").setActive(false);
+  pictureAt(scene, "winStarRight", t, size, {384.2f, 126.2f, 119.6f, 119.6f}, "winStarRight").setActive(false);
+  const Vec2 playSize{316, 118};
+  GameObject& play = uiAt(scene, "PlayButton", t, size, {146, 449, 316, 118});
+  addButton(play, "PlayButton");
+  labelAt(scene, "Label", &play.transform(), playSize, {108.8f, 23.28f, 160.8f, 61.44f}, "Play", 44);
+  GameObject& spot =
+      pictureAt(scene, "buttonheart", &play.transform(), playSize, {27.2f, 20.4f, 76.8f, 67.2f}, "icon_heart");
+  spot.setActive(false);
+  GameObject& landing = uiAt(scene, "HeartLanding", &play.transform(), playSize, {27.2f, 20.4f, 76.8f, 67.2f});
+  engine::Ref<GameObject> self(&p);
+  buttonAt(scene, "ButtonClose", t, size, {518, 20, 88, 88}, "button_close", &menu, [&menu, self] {
+    if (self) menu.Close_Play_panel(*self);
+  });
+  (void)engine;
+  return {&p, &play, &landing};
+}
+
+}  // namespace
+
+GameObject& buildMapMenu(engine::Engine& engine, Scene& scene, GameObject& control) {
+  GameObject& root = scene.createObject("CanvasMenu");
+  auto& canvas = root.addBehaviour<engine::Canvas>();
+  canvas.referenceResolution = {720, 1280};
+  canvas.matchWidthOrHeight = 0;
+  canvas.sortingOrder = 1;
+  engine::Transform* c = &root.transform();
+  auto& menu = root.addBehaviour<menus::MainMenu>();
+  menu.uibgclip = music(engine, "uibgclip");
+  menu.btn_click = sound(engine, "btn_click");
+  menu.music_image = {engine::Sprite::load("music_image_0"), engine::Sprite::load("music_image_1")};
+  menu.sound_image = {engine::Sprite::load("sound_image_0"), engine::Sprite::load("sound_image_1")};
+
+  GameObject& bar = topBar(scene, c, menu);
+  GameObject& exit = uiObject(scene, "ButtonExit", c, kBottomLeft, {16 + 56, 16 + 56}, {112, 112});
+  addButton(exit, "button_back");
+  bindClick(exit, &menu, [&menu] { menu.ButtonKeyBack(); });
+  GameObject& tasks = uiObject(scene, "ButtonTask", c, kBottomRight, {-16 - 56, 16 + 56}, {112, 112});
+  addButton(tasks, "button_tasks");
+  bindClick(tasks, &menu, [&menu] { menu.showTaskPanel(); });
+  tasks.addBehaviour<effects::shakeEffect>();
+  for (GameObject* corner : {&exit, &tasks}) corner->getBehaviour<engine::RectTransform>()->pivot = {0.5f, 0.5f};
+
+  GameObject& dim = uiStretched(scene, "planbg", c);
+  addPicture(dim, "planbg");
+  dim.setActive(false);
+  menu.planbg = &dim;
+  menu.planset = &settingsPanel(scene, c, menu);
+  menu.planexit = &exitPanel(scene, c, menu);
+  const PlayPanel play = playPanel(engine, scene, c, menu);
+  GameObject& noLives = noLivesPanel(scene, c, menu);
+  menu.RatePanel = &ratePanel(scene, c, menu);
+  GameObject& taskPanel = buildTaskPanel(scene, c);
+  menu.TaskPanel = &taskPanel;
+  engine::Transform* taskBox = &taskPanel.findChild("Box")->transform();
+  buttonAt(scene, "ButtonClose", taskBox, {668, 1056}, {578, 20, 88, 88}, "button_close", &menu,
+           [&menu] { menu.hideTaskPanel(); });
+
+  auto* textures = control.getBehaviour<menus::MapBubbtonTextureChange>();
+  textures->planbg = &dim;
+  textures->planplay = play.panel;
+  textures->noEnoughHeart = &noLives;
+
+  // The heart leaves the lives counter and lands in the play button.
+  GameObject& heart = uiObject(scene, "HeartImage", c, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  addPicture(heart, "HeartImage").setEnabled(false);
+  auto& walk = heart.addBehaviour<menus::heartpath>();
+  GameObject& middle = uiObject(scene, "HeartArc", c, {0.5f, 0.5f}, {-180, 240}, {1, 1});
+  walk.path = {bar.findChild("HeartSpot"), &middle, play.heartLanding};
+  walk.HeartImage = &heart;
+  walk.PlayButton = play.playButton;
+  walk.btn_click = sound(engine, "btn_click");
+  engine::Ref<menus::heartpath> flier(&walk);
+  bindClick(*play.playButton, &walk, [flier] { flier->startMove(); });
+  return root;
+}
+
+}  // namespace scenes::map

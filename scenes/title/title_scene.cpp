@@ -1,0 +1,94 @@
+#include "scenes/title/title_scene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "game/effects/maincamera.h"
+#include "game/menus/start_game_scripte.h"
+#include "scenes/common/menu_kit.h"
+#include "scenes/common/scene_kit.h"
+#include "scenes/common/ui_kit.h"
+
+namespace scenes {
+namespace {
+
+using namespace scenes::menu;
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
+
+// The sky at the top of the title picture, for screens taller than it.
+constexpr engine::Color kSky{0.36f, 0.7f, 0.93f, 1};
+
+void exitDialog(Scene& scene, engine::Transform* canvas, menus::StartGameScripte& title) {
+  const Vec2 size{608, 516};
+  GameObject& p = dimmedPanel(scene, "panel_Exit", canvas, "panel_Exit", size, "Leaving?");
+  engine::Transform* t = &p.findChild("Box")->transform();
+  bodyText(labelAt(scene, "Text", t, size, {64, 236, 480, 90}, "Close Glimmerpop?", 34));
+  buttonAt(scene, "ButtonNo", t, size, {130, 332, 128, 128}, "button_no", &title, [&title] { title.ExitGameNo(); });
+  buttonAt(scene, "ButtonYes", t, size, {350, 332, 128, 128}, "button_yes", &title, [&title] { title.ExitGameYes(); });
+  title.panel_Exit = &p;
+}
+
+void moreGames(Scene& scene, engine::Transform* canvas, menus::StartGameScripte& title) {
+  const Vec2 size{648, 676};
+  GameObject& p = dimmedPanel(scene, "panel_more", canvas, "panel_more", size, "More Games");
+  engine::Transform* t = &p.findChild("Box")->transform();
+  const std::array<const char*, 3> names{"Sparkle", "Fizz", "Drift"};
+  const std::array<const char*, 3> icons{"_bubble_2", "_bubble_4", "_bubble_6"};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 124 + 165.0f * static_cast<float>(i);
+    buttonAt(scene, "Game" + std::to_string(i), t, size, {82, y, 104, 104}, icons[static_cast<std::size_t>(i)], &title,
+             [&title, i] { title.OPenMOreURl(i); });
+    bodyText(labelAt(scene, "Name" + std::to_string(i), t, size, {204, y + 12, 350, 80},
+                     names[static_cast<std::size_t>(i)], 40))
+        .horizontal = engine::Label::Align::Start;
+  }
+  buttonAt(scene, "ButtonClose", t, size, {558, 20, 88, 88}, "button_close", &title,
+           [&title] { title.CloseMorePanel(); });
+  title.panel_more = &p;
+}
+
+}  // namespace
+
+void buildTitleScene(engine::Engine& engine, Scene& scene) {
+  GameObject& cameraObject = emptyObject(scene, "Main Camera", nullptr, {0, 0, -10});
+  cameraObject.setTag("MainCamera");
+  cameraObject.addBehaviour<engine::Camera>().setBackgroundColor(kSky);
+
+  GameObject& root = scene.createObject("CanvasTitle");
+  auto& canvas = root.addBehaviour<engine::Canvas>();
+  canvas.referenceResolution = {720, 1280};
+  canvas.matchWidthOrHeight = 0;
+  engine::Transform* c = &root.transform();
+  auto& title = root.addBehaviour<menus::StartGameScripte>();
+  title.uibgclip = music(engine, "uibgclip");
+  title.btn_click = sound(engine, "btn_click");
+
+  // The picture stands on the bottom edge; a taller screen shows more sky above it.
+  const Vec2 size{720, 1280};
+  GameObject& back = uiObject(scene, "title_bg", c, {0.5f, 0}, {0, 0}, size);
+  addPicture(back, "title_bg").raycastTarget = false;
+  engine::Transform* b = &back.transform();
+  GameObject& halo = pictureAt(scene, "StartHalo", b, size, {200, 590, 320, 320}, "fx_glow");
+  halo.getBehaviour<engine::Image>()->raycastTarget = false;
+  halo.addBehaviour<effects::maincamera>();
+  pictureAt(scene, "logo", b, size, {0, 90, 720, 300}, "logo").getBehaviour<engine::Image>()->raycastTarget = false;
+  buttonAt(scene, "StartButton", b, size, {250, 640, 220, 220}, "button_start", &title,
+           [&title] { title.StartButton(); });
+  buttonAt(scene, "ButtonMore", b, size, {40, 1140, 112, 112}, "button_more", &title,
+           [&title] { title.OpenMorePanel(); });
+
+  moreGames(scene, c, title);
+  exitDialog(scene, c, title);
+}
+
+}  // namespace scenes
