@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
+#include "game/progress/task_item.h"
 #include "scenes/register_scenes.h"
 #include "tests/e2e/console_fixture.h"
 
@@ -197,6 +198,130 @@ TEST_F(MenuConsole, TheLastLevelsWalkEndsOnItsOwnButton) {
   EXPECT_EQ(a["map"]["highlight"], 200);
   auto* label = object("CanvasMenu").findPath("planplay/LevelNumber")->getBehaviour<engine::Label>();
   EXPECT_EQ(label->text, "201");
+}
+
+// ---- the lives clock on the top bar
+
+struct ClockedMenuConsole : MenuConsole {
+  static constexpr engine::DateTime kNow{.year = 2026, .month = 3, .day = 4, .hour = 10, .minute = 0};
+  ClockedMenuConsole() {
+    auto fake = std::make_unique<engine::FakeClock>(kNow);
+    clock = fake.get();
+    engine.setClock(std::move(fake));
+  }
+  // Lives and a refill stamp the given seconds ago.
+  void lives(int count, int secondsAgo) {
+    store().setInt(core::G.count_heart_number, count);
+    const int now = kNow.day * 86400 + kNow.hour * 3600 + kNow.minute * 60;
+    store().setString(core::G.heart_time, "3-" + std::to_string(now - secondsAgo));
+  }
+  engine::FakeClock* clock = nullptr;
+};
+
+TEST_F(ClockedMenuConsole, TheClockShowsTheTimeUntilLivesAreFull) {
+  struct Case {
+    int lives, secondsAgo;
+    const char* text;
+  };
+  for (const Case& c : {Case{4, 125, "07:55"}, Case{3, 10, "19:50"}}) {
+    lives(c.lives, c.secondsAgo);
+    ok("scene MainMenuScene");
+    ok("frames 15");
+    const Json clockState = state()["lives_clock"];
+    EXPECT_EQ(clockState["text"], c.text) << c.lives << " lives, stamp " << c.secondsAgo << " s old";
+    EXPECT_EQ(clockState["lives"], c.lives);
+  }
+}
+
+TEST_F(ClockedMenuConsole, LivesComeBackWhileTheMapIsOpen) {
+  lives(4, 590);
+  ok("scene MainMenuScene");
+  ok("frames 15");
+  EXPECT_EQ(state()["lives_clock"]["text"], "00:10");
+  clock->advance(10);
+  ok("frames 30");
+  const Json full = state()["lives_clock"];
+  EXPECT_EQ(full["lives"], 5);
+  EXPECT_EQ(full["text"], "00:00");
+}
+
+TEST_F(ClockedMenuConsole, TwoRefillPeriodsPassedWhileClosedGiveTwoLives) {
+  lives(3, 2 * 600 + 30);
+  ok("scene MainMenuScene");
+  ok("frames 40");
+  EXPECT_EQ(state()["lives"], 5);
+  EXPECT_EQ(state()["lives_clock"]["text"], "00:00");
+}
+
+// ---- the task panel
+
+struct TaskConsole : MenuConsole {
+  void open() {
+    ok("scene MainMenuScene");
+    ok("click CanvasMenu/ButtonTask");
+  }
+  static std::string row(int task) { return "CanvasMenu/TaskPanel/Box/list/rows/Task" + std::to_string(task); }
+  std::string text(const std::string& path) {
+    engine::GameObject* found = engine.scenes().find(path);
+    const auto* label = found != nullptr ? found->getBehaviour<engine::Label>() : nullptr;
+    return label != nullptr ? label->text : "<none at " + path + ">";
+  }
+  std::string bar(int task) {
+    return text(row(task) + "/progress/leftLabel") + "/" + text(row(task) + "/progress/rightLabel");
+  }
+  float fill(int task) { return object(row(task) + "/progress/foreGround").getBehaviour<engine::Image>()->fillAmount; }
+  bool claimable(int task) { return shown(row(task) + "/getReward") && !shown(row(task) + "/progress"); }
+  void claim(int task) { ok("click " + row(task) + "/getReward"); }
+  int coins() { return state()["coins"]; }
+};
+
+TEST_F(TaskConsole, ThirtyFivePassedClaimsTwoStagesOfTheLevelTask) {
+  store().setInt(core::G.level_name, 35);
+  open();
+  ASSERT_TRUE(claimable(2));
+  claim(2);
+  EXPECT_EQ(coins(), 10);
+  EXPECT_TRUE(claimable(2)) << "the goal of 30 is met already";
+  claim(2);
+  EXPECT_EQ(coins(), 30);
+  EXPECT_FALSE(claimable(2));
+  EXPECT_EQ(bar(2), "35/50");
+  EXPECT_EQ(text(row(2) + "/description"), "50");
+  EXPECT_EQ(text(row(2) + "/rightLabel2"), "x40");
+}
+
+TEST_F(TaskConsole, RowsShowTheirStageProgress) {
+  store().setInt("TaskLevelStar", 2);
+  store().setInt(core::G.level_name, 40);
+  store().setInt(std::string(core::G.level_star) + "36", 2);
+  store().setInt(core::G.taskBatterNumber, 250);
+  open();
+  EXPECT_EQ(bar(4), "2/3") << "stage 2 asks three stars on level 36";
+  EXPECT_EQ(text(row(4) + "/description"), "36");
+  EXPECT_FALSE(claimable(4));
+  EXPECT_EQ(bar(9), "250/500");
+  EXPECT_FLOAT_EQ(fill(9), 0.5f);
+}
+
+TEST_F(TaskConsole, AFinishedTaskShowsItsLastGoalAndNoClaim) {
+  store().setInt("TaskLevel", 4);
+  store().setInt(core::G.level_name, 120);
+  open();
+  EXPECT_EQ(bar(2), "100/100");
+  EXPECT_FALSE(claimable(2));
+  engine.scenes().find(row(2))->getBehaviour<progress::TaskItem>()->onButtonClick("2");
+  EXPECT_EQ(coins(), 0) << "nothing more to claim";
+  EXPECT_EQ(store().getInt("TaskLevel", 0), 4);
+}
+
+TEST_F(TaskConsole, SayingHelloPaysOnceAndFillsTheBar) {
+  open();
+  ASSERT_TRUE(claimable(1));
+  claim(1);
+  EXPECT_EQ(coins(), 20);
+  EXPECT_FALSE(claimable(1));
+  EXPECT_EQ(bar(1), "1/1");
+  EXPECT_FLOAT_EQ(fill(1), 1);
 }
 
 }  // namespace
