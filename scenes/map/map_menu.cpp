@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/commondata.h"
+#include "game/effects/play_star_effect.h"
 #include "game/effects/shake_effect.h"
 #include "game/menus/heartpath.h"
 #include "game/menus/level_labels.h"
@@ -90,11 +91,11 @@ GameObject& noLivesPanel(Scene& scene, engine::Transform* canvas, menus::MainMen
   engine::Transform* t = &p.findChild("Box")->transform();
   auto& clock = p.addBehaviour<progress::LifeTime>();
   clock.lift_number = &labelAt(scene, "lift_number", t, size, {264, 138, 80, 60}, "0", 40);
-  bodyText(labelAt(scene, "Text", t, size, {64, 282, 480, 80}, "A life comes back every ten minutes.", 28));
+  bodyText(labelAt(scene, "Text", t, size, {64, 282, 480, 80}, "A life comes back every ten minutes.", 24));
   clock.life_time = &bodyText(labelAt(scene, "life_time", t, size, {224, 390, 190, 56}, "00:00", 34));
   bodyText(labelAt(scene, "Price", t, size, {254, 468, 150, 56}, "1000", 34));
   engine::Ref<GameObject> self(&p);
-  wordButtonAt(scene, "ButtonBuy", t, size, {166, 539, 276, 110}, "button_buy", "Five lives", &menu, [&menu, self] {
+  wordButtonAt(scene, "ButtonBuy", t, size, {166, 539, 276, 110}, "button_buy", "Buy", &menu, [&menu, self] {
     if (self) menu.buyHeart(*self);
   });
   buttonAt(scene, "ButtonClose", t, size, {518, 20, 88, 88}, "button_close", &menu, [&menu, self] {
@@ -116,9 +117,12 @@ PlayPanel playPanel(engine::Engine& engine, Scene& scene, engine::Transform* can
   auto& title = labelAt(scene, "LevelNumber", t, size, {115.6f, 22.08f, 376.8f, 58.8f}, "", 40);
   p.addBehaviour<menus::levelName>().levelText = &title;
   // The best stars of the level, lit by the star display the panel carries.
-  pictureAt(scene, "winStarLeft", t, size, {104.2f, 126.2f, 119.6f, 119.6f}, "winStarLeft").setActive(false);
-  pictureAt(scene, "winStarMiddle", t, size, {230.4f, 90.4f, 147.2f, 147.2f}, "winStarMiddle").setActive(false);
-  pictureAt(scene, "winStarRight", t, size, {384.2f, 126.2f, 119.6f, 119.6f}, "winStarRight").setActive(false);
+  auto& stars = p.addBehaviour<effects::playStarEffect>();
+  stars.winStarLeft = &pictureAt(scene, "winStarLeft", t, size, {104.2f, 126.2f, 119.6f, 119.6f}, "winStarLeft");
+  stars.winStarMiddle = &pictureAt(scene, "winStarMiddle", t, size, {230.4f, 90.4f, 147.2f, 147.2f}, "winStarMiddle");
+  stars.winStarRight = &pictureAt(scene, "winStarRight", t, size, {384.2f, 126.2f, 119.6f, 119.6f}, "winStarRight");
+  for (auto* star : {stars.winStarLeft.get(), stars.winStarMiddle.get(), stars.winStarRight.get()})
+    star->setActive(false);
   const Vec2 playSize{316, 118};
   GameObject& play = uiAt(scene, "PlayButton", t, size, {146, 449, 316, 118});
   addButton(play, "PlayButton");
