@@ -10,6 +10,7 @@
 #include "game/tutorial/guide_action.h"
 #include "game/tutorial/guide_table.h"
 #include "game/tutorial/panel_guide.h"
+#include "scenes/common/places.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/play/canvas_kit.h"
 
@@ -23,29 +24,25 @@ using engine::Vec2;
 
 // The guide pictures sit in the backdrops' picture well, which is at the same spot of both.
 constexpr Vec2 kWellOffset{0, 75};
-constexpr Vec2 kSmallPicture{520, 360}, kBigPicture{560, 420};
+constexpr const char* kBackdrops[] = {"bgone", "bgtwo"};
 
-struct Backdrop {
-  const char* name;
-  Vec2 size;
-  Place title, text, yes;
-};
+Vec2 wellSize(const char* backdrop) {
+  const Place well = place(backdrop, "Panel");
+  return {well.w, well.h};
+}
 
-constexpr Backdrop kBackdrops[] = {
-    {"bgone", {648, 786}, {120, 22.08f, 408, 58.8f}, {64, 524, 520, 100}, {268, 626, 112, 112}},
-    {"bgtwo", {688, 846}, {124.4f, 22.08f, 439.2f, 58.8f}, {64, 584, 560, 100}, {288, 686, 112, 112}},
-};
-
-void buildBackdrop(Scene& scene, GameObject& guide, const Backdrop& b, tutorial::PanelGuide& panelGuide) {
-  GameObject& frame = picture(scene, b.name, &guide.transform(), kCentre, {0, 0}, b.size, b.name);
-  labelAt(scene, "Title", &frame.transform(), b.size, b.title, "", 40);
-  GameObject& text = uiAt(scene, "Text", &frame.transform(), b.size, b.text);
-  const Vec2 lineSize{b.text.w, b.text.h / 2};
+void buildBackdrop(Scene& scene, GameObject& guide, const char* name, tutorial::PanelGuide& panelGuide) {
+  const Vec2 size = pictureSize(name);
+  GameObject& frame = picture(scene, name, &guide.transform(), kCentre, {0, 0}, size, name);
+  labelAt(scene, "Title", &frame.transform(), size, place(name, "title"), "", 40);
+  const Place words = place(name, "text");
+  GameObject& text = uiAt(scene, "Text", &frame.transform(), size, words);
+  const Vec2 lineSize{words.w, words.h / 2};
   for (int i = 0; i < 2; ++i) {
-    panelText(labelAt(scene, "Line" + std::to_string(i + 1), &text.transform(), {b.text.w, b.text.h},
+    panelText(labelAt(scene, "Line" + std::to_string(i + 1), &text.transform(), {words.w, words.h},
                       {0, static_cast<float>(i) * lineSize.y, lineSize.x, lineSize.y}, "", 28));
   }
-  GameObject& yes = buttonAt(scene, "yes", &frame.transform(), b.size, b.yes, "button_yes");
+  GameObject& yes = buttonAt(scene, "yes", &frame.transform(), size, place(name, "yes"), "button_yes");
   engine::Ref<tutorial::PanelGuide> alive = &panelGuide;
   yes.getBehaviour<engine::Button>()->addOnClick([alive] {
     if (alive) alive->ClickTheYes();
@@ -53,11 +50,12 @@ void buildBackdrop(Scene& scene, GameObject& guide, const Backdrop& b, tutorial:
 }
 
 void buildGift(Scene& scene, GameObject& guide) {
-  const Vec2 size{608, 636};
+  const Vec2 size = pictureSize("panleGive");
   GameObject& gift = picture(scene, "panleGive", &guide.transform(), kCentre, {0, 0}, size, "panleGive");
-  labelAt(scene, "Title", &gift.transform(), size, {115.6f, 22.08f, 376.8f, 58.8f}, "A gift!", 40);
-  panelText(labelAt(scene, "Text", &gift.transform(), size, {64, 466, 480, 90}, "Three colour balls for you", 30));
-  pictureAt(scene, "GuideImage", &gift.transform(), size, {267, 103, 74, 74}, "_bubble_12");
+  labelAt(scene, "Title", &gift.transform(), size, place("panleGive", "title"), "A gift!", 40);
+  panelText(
+      labelAt(scene, "Text", &gift.transform(), size, place("panleGive", "text"), "Three colour balls for you", 30));
+  pictureAt(scene, "GuideImage", &gift.transform(), size, place("panleGive", "GuideImage"), "_bubble_12");
   gift.setActive(false);
 }
 
@@ -86,11 +84,11 @@ void buildGuidePanels(engine::Engine& engine, Scene& scene, Transform* canvas) {
   auto& panelGuide = guide.addBehaviour<tutorial::PanelGuide>();
   panelGuide.guideShow = sound(engine, "guideShow");
   addGuideAnimations(guide);
-  for (const Backdrop& b : kBackdrops) buildBackdrop(scene, guide, b, panelGuide);
+  for (const char* b : kBackdrops) buildBackdrop(scene, guide, b, panelGuide);
   for (int panel = 1; panel <= 20; ++panel) {
     const bool big = tutorial::onSecondBackdrop(panel);
     const std::string name = tutorial::panelName(panel);
-    picture(scene, name, &guide.transform(), kCentre, kWellOffset, big ? kBigPicture : kSmallPicture, "guide_" + name)
+    picture(scene, name, &guide.transform(), kCentre, kWellOffset, wellSize(big ? "bgtwo" : "bgone"), "guide_" + name)
         .setActive(false);
   }
   buildGift(scene, guide);

@@ -18,6 +18,7 @@
 #include "game/effects/star_move.h"
 #include "game/outcome/time_show_control.h"
 #include "game/outcome/win_star_effect.h"
+#include "scenes/common/places.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/ui_kit.h"
 
@@ -61,7 +62,7 @@ GameObject& flyingStar(Scene& scene, const char* name, float side) {
 // The clock of time levels stands where the shots counter stands in the others, which count
 // shots instead of seconds.
 void buildTimeRing(Scene& scene, GameObject& hud) {
-  const engine::Vec2 size{200, 200};
+  const engine::Vec2 size = pictureSize("time_ring_back");
   const float scale = 0.62f;
   GameObject& ring = uiObject(scene, "TimeShow", &hud.transform(), {0, 0}, {10, 114}, size);
   ring.getBehaviour<engine::RectTransform>()->pivot = {0, 0};

@@ -25,6 +25,7 @@
 #include "game/outcome/score_change.h"
 #include "game/outcome/target.h"
 #include "game/tutorial/endanim.h"
+#include "scenes/common/places.h"
 #include "scenes/common/replay_on_show.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/ui_kit.h"
@@ -53,12 +54,13 @@ void onClick(GameObject& button, MainLayerManager& layers, std::function<void(Ma
 
 // A counter pill: its icon on the left disc, its number on the right.
 GameObject& counterPill(Scene& scene, std::string name, engine::Transform* parent, Vec2 anchor, Vec2 at) {
-  return picture(scene, std::move(name), parent, anchor, at, {240, 84}, "hud_goal_counter", kHudScale);
+  return picture(scene, std::move(name), parent, anchor, at, pictureSize("hud_goal_counter"), "hud_goal_counter",
+                 kHudScale);
 }
 
 // The goal counter of every goal but the time limit, with the level's goal icon.
 void buildGoalCounter(Scene& scene, engine::Transform* hud) {
-  const Vec2 size{240, 84};
+  const Vec2 size = pictureSize("hud_goal_counter");
   GameObject& goal = counterPill(scene, "GoalCounter", hud, kTopLeft, {8, -6});
   auto& icon = goal.addBehaviour<outcome::target>();
   for (const auto& [name, look] : {std::pair{"topTarget", "traget1"}, std::pair{"saveTarget", "traget3"},
@@ -71,20 +73,20 @@ void buildGoalCounter(Scene& scene, engine::Transform* hud) {
      : n == "monsterRotate" ? icon.monsterRotate
                             : icon.monsterTarget) = o.ref();
   }
-  auto& counter = labelAt(scene, "Number", &goal.transform(), size, {80, 18, 144, 48}, "", 36);
+  auto& counter = labelAt(scene, "Number", &goal.transform(), size, place("hud_goal_counter", "number"), "", 36);
   goal.addBehaviour<effects::numChanged>().targetText = &counter;
   goal.setActive(false);
 }
 
 void buildScoreBar(Scene& scene, engine::Transform* hud) {
   // Score bar with its three star marks; the stars light as the score passes each third.
-  const Vec2 barSize{360, 64};
+  const Vec2 barSize = pictureSize("hud_score_bar");
   const Vec2 barAt{204, -6};
   GameObject& bar = uiObject(scene, "ScoreBar", hud, kTopLeft, barAt, barSize);
   bar.transform().setLocalScale({kHudScale, kHudScale, 1});
   bar.getBehaviour<engine::RectTransform>()->pivot = kTopLeft;
   addPicture(bar, "hud_score_bar");
-  GameObject& trough = uiAt(scene, "FillArea", &bar.transform(), barSize, {22, 20, 316, 24});
+  GameObject& trough = uiAt(scene, "FillArea", &bar.transform(), barSize, place("hud_score_bar", "fill"));
   GameObject& fill = uiStretched(scene, "Fill", &trough.transform());
   fill.addBehaviour<engine::Image>().color = {1.0f, 0.8f, 0.25f, 1};
   auto& slider = bar.addBehaviour<engine::Slider>();
@@ -92,11 +94,11 @@ void buildScoreBar(Scene& scene, engine::Transform* hud) {
   slider.interactable = false;
   bar.addBehaviour<effects::ProgressChange>();
   const char* starNames[] = {"starLeft_2", "starMiddle_2", "starRight_2"};
-  const float starX[] = {107.33f, 212.67f, 304};
   for (int i = 0; i < 3; ++i) {
     // On the bar's star marks, but children of Panelmain as the controller looks for them.
-    const Vec2 centre{barAt.x + kHudScale * (starX[i] + 20), barAt.y - kHudScale * (12 + 20)};
-    GameObject& star = picture(scene, starNames[i], hud, kTopLeft, centre, {40, 40}, "hud_star", kHudScale);
+    const Place mark = place("hud_score_bar", "star" + std::to_string(i + 1));
+    const Vec2 centre{barAt.x + kHudScale * (mark.x + mark.w / 2), barAt.y - kHudScale * (mark.y + mark.h / 2)};
+    GameObject& star = picture(scene, starNames[i], hud, kTopLeft, centre, {mark.w, mark.h}, "hud_star", kHudScale);
     star.getBehaviour<engine::RectTransform>()->pivot = kCentre;
     star.setActive(false);
   }
@@ -112,14 +114,15 @@ void buildScoreBar(Scene& scene, engine::Transform* hud) {
 
 // Shots left, the swap button and the two boosters, bottom left beside the cannon.
 void buildShotsAndBoosters(Scene& scene, engine::Transform* hud, MainLayerManager& layers, PlayCanvas& out) {
-  const Vec2 shotsSize{200, 84};
+  const Vec2 shotsSize = pictureSize("hud_shots_counter");
   GameObject& shots = picture(scene, "ShotsCounter", hud, kBottomLeft, {8, 122}, shotsSize, "hud_shots_counter", 0.9f);
-  out.ShootBallNumber = &labelAt(scene, "Number", &shots.transform(), shotsSize, {76, 18, 108, 48}, "0", 38);
+  out.ShootBallNumber =
+      &labelAt(scene, "Number", &shots.transform(), shotsSize, place("hud_shots_counter", "number"), "0", 38);
 
   // The swap button, and the waiting bubble itself: a tap on either swaps the two.
   GameObject& exchange = uiStretched(scene, "Exchange", hud);
-  GameObject& swap =
-      picture(scene, "ButtonSwap", &exchange.transform(), kBottomLeft, {196, 120}, {112, 112}, "button_exchange", 0.7f);
+  GameObject& swap = picture(scene, "ButtonSwap", &exchange.transform(), kBottomLeft, {196, 120},
+                             pictureSize("button_exchange"), "button_exchange", 0.7f);
   swap.addBehaviour<engine::Button>();
   onClick(swap, layers, [](MainLayerManager& l) { l.ExchangeBull(); });
   // The view's floor is fixed and 1.2 world units make a canvas unit, so the waiting slot
@@ -131,20 +134,22 @@ void buildShotsAndBoosters(Scene& scene, engine::Transform* hud, MainLayerManage
   exchange.setActive(false);
   layers.Exchange = exchange.ref();
 
-  const Vec2 barBoostSize{320, 150};
+  const Vec2 barBoostSize = pictureSize("booster_bar");
   GameObject& boosters = picture(scene, "DaoJU", hud, kBottomLeft, {6, 4}, barBoostSize, "booster_bar", 0.75f);
-  GameObject& colour =
-      buttonAt(scene, "ButtonColour", &boosters.transform(), barBoostSize, {24, 6, 128, 128}, "button_booster_colour");
+  GameObject& colour = buttonAt(scene, "ButtonColour", &boosters.transform(), barBoostSize,
+                                place("booster_bar", "button_colour"), "button_booster_colour");
   onClick(colour, layers, [](MainLayerManager& l) { l.ExchangeShootBull(12); });
-  GameObject& clean =
-      buttonAt(scene, "ButtonClean", &boosters.transform(), barBoostSize, {168, 6, 128, 128}, "button_booster_clean");
+  GameObject& clean = buttonAt(scene, "ButtonClean", &boosters.transform(), barBoostSize,
+                               place("booster_bar", "button_clean"), "button_booster_clean");
   onClick(clean, layers, [](MainLayerManager& l) { l.ExchangeShootBull(11); });
-  const Vec2 countSize{56, 56};
-  for (const auto& [badgeName, countName, place] : {std::tuple{"CountColour", "Image_clour", Place{116, 88, 44, 44}},
-                                                    std::tuple{"CountClean", "Image_clean", Place{260, 88, 44, 44}}}) {
-    GameObject& badge = uiAt(scene, badgeName, &boosters.transform(), barBoostSize, place);
+  const Vec2 countSize = pictureSize("booster_count");
+  for (const auto& [badgeName, countName, spot] :
+       {std::tuple{"CountColour", "Image_clour", place("booster_bar", "count_colour")},
+        std::tuple{"CountClean", "Image_clean", place("booster_bar", "count_clean")}}) {
+    GameObject& badge = uiAt(scene, badgeName, &boosters.transform(), barBoostSize, spot);
     addPicture(badge, "booster_count");
-    engine::Label& count = labelAt(scene, countName, &badge.transform(), countSize, {10, 12, 36, 30}, "0", 28);
+    engine::Label& count =
+        labelAt(scene, countName, &badge.transform(), countSize, place("booster_count", "number"), "0", 28);
     count.gameObject().addBehaviour<outcome::Propsscript>();
     (std::string_view(countName) == "Image_clour" ? out.p_color : out.p_clean) = &count;
   }
@@ -158,7 +163,8 @@ void buildHud(Scene& scene, engine::Transform* canvas, MainLayerManager& layers,
   buildGoalCounter(scene, hud);
   buildScoreBar(scene, hud);
 
-  GameObject& pause = picture(scene, "ButtonPause", hud, kTopRight, {-8, -6}, {112, 112}, "button_pause", 0.62f);
+  GameObject& pause =
+      picture(scene, "ButtonPause", hud, kTopRight, {-8, -6}, pictureSize("button_pause"), "button_pause", 0.62f);
   pause.addBehaviour<engine::Button>();
   onClick(pause, layers, [](MainLayerManager& l) { l.gamepause(); });
   layers.ButtonPause = pause.ref();
@@ -175,19 +181,20 @@ void buildHud(Scene& scene, engine::Transform* canvas, MainLayerManager& layers,
 
 // The goal of the level: grows in, holds, shrinks away and hands over with "closeAnimation".
 void buildGoalPanel(engine::Engine& engine, Scene& scene, engine::Transform* canvas) {
-  const Vec2 size{608, 536};
+  const Vec2 size = pictureSize("GameTargetPanel");
   GameObject& goal = picture(scene, "GameTargetPanel", canvas, kCentre, {0, 40}, size, "GameTargetPanel");
-  labelAt(scene, "Title", &goal.transform(), size, {115.6f, 22.08f, 376.8f, 58.8f}, "Level Goal", 42);
+  labelAt(scene, "Title", &goal.transform(), size, place("GameTargetPanel", "title"), "Level Goal", 42);
   // One or two lines each, so every caption stays inside the panel's well.
   const std::vector<std::vector<const char*>> captions = {{"Clear the top row!"},
                                                           {"Beat the clock!"},
                                                           {"Rescue the puppies!"},
                                                           {"Clear the wheel", "around the monster!"},
                                                           {"Drop the monsters", "into the pots!"}};
-  const Vec2 captionSize{480, 110};
+  const Place goalText = place("GameTargetPanel", "goal_text");
+  const Vec2 captionSize{goalText.w, goalText.h};
   for (std::size_t i = 0; i < captions.size(); ++i) {
     const std::string name = "traget" + std::to_string(i + 1);
-    GameObject& icon = uiAt(scene, name, &goal.transform(), size, {224, 116, 160, 160});
+    GameObject& icon = uiAt(scene, name, &goal.transform(), size, place("GameTargetPanel", "icon"));
     addPicture(icon, name);
     // The caption belongs to its icon, so showing the icon shows the words.
     GameObject& caption = uiObject(scene, "Caption", &icon.transform(), kCentre, {0, -165}, captionSize);
@@ -199,7 +206,7 @@ void buildGoalPanel(engine::Engine& engine, Scene& scene, engine::Transform* can
     }
     icon.setActive(false);
   }
-  auto& number = labelAt(scene, "Number", &goal.transform(), size, {234, 430, 140, 50}, "", 38);
+  auto& number = labelAt(scene, "Number", &goal.transform(), size, place("GameTargetPanel", "goal_number"), "", 38);
   goal.addBehaviour<effects::numChanged>().targetText = &number;
 
   auto& anim = goal.addBehaviour<engine::Animation>();
@@ -219,8 +226,8 @@ void buildGoalPanel(engine::Engine& engine, Scene& scene, engine::Transform* can
 // The pulsing finger of the first level over the cannon's touch zone.
 void buildFingerGuide(Scene& scene, engine::Transform* canvas) {
   GameObject& finger = uiStretched(scene, "Panel_Finger", canvas);
-  picture(scene, "PanelBack", &finger.transform(), {0.5f, 0}, {0, 0}, {280, 280}, "PanelBack");
-  picture(scene, "Guider", &finger.transform(), {0.5f, 0}, {70, -30}, {160, 190}, "Guider");
+  picture(scene, "PanelBack", &finger.transform(), {0.5f, 0}, {0, 0}, pictureSize("PanelBack"), "PanelBack");
+  picture(scene, "Guider", &finger.transform(), {0.5f, 0}, {70, -30}, pictureSize("Guider"), "Guider");
   for (engine::Transform* child : finger.transform().children())
     child->gameObject().getBehaviour<engine::RectTransform>()->pivot = {0.5f, 0.5f};
   // Centred on the cannon: 140 world units above the view's floor, 1.2 world units to a
@@ -236,14 +243,14 @@ void buildFingerGuide(Scene& scene, engine::Transform* canvas) {
 void buildLoadError(Scene& scene, engine::Transform* canvas) {
   GameObject& error = uiStretched(scene, "Panel_load_error", canvas);
   addPicture(error, "planbg");
-  const Vec2 boxSize{648, 786};
+  const Vec2 boxSize = pictureSize("bgone");
   picture(scene, "Box", &error.transform(), kCentre, {0, 0}, boxSize, "bgone");
-  labelAt(scene, "Title", &error.transform(), boxSize, {120, 22.08f, 408, 58.8f}, "Oops!", 42);
-  engine::Label& text =
-      labelAt(scene, "Text", &error.transform(), boxSize, {64, 138, 520, 360}, "This level could not be loaded.", 30);
+  labelAt(scene, "Title", &error.transform(), boxSize, place("bgone", "title"), "Oops!", 42);
+  engine::Label& text = labelAt(scene, "Text", &error.transform(), boxSize, place("bgone", "Panel"),
+                                "This level could not be loaded.", 30);
   text.color = {0.3f, 0.2f, 0.12f, 1};
   text.outline = 0;
-  buttonAt(scene, "Button_back", &error.transform(), boxSize, {268, 626, 112, 112}, "button_back");
+  buttonAt(scene, "Button_back", &error.transform(), boxSize, place("bgone", "yes"), "button_back");
   error.setActive(false);
 }
 

@@ -13,6 +13,7 @@
 #include "game/outcome/main_layer_manager.h"
 #include "game/outcome/score_change.h"
 #include "game/outcome/you_win.h"
+#include "scenes/common/places.h"
 #include "scenes/play/canvas_kit.h"
 
 namespace scenes {
@@ -46,8 +47,7 @@ GameObject& wordButton(Scene& scene, std::string name, Transform* parent, Vec2 p
                        void (MainLayerManager::*handler)()) {
   GameObject& button = handlerButton(scene, std::move(name), parent, parentSize, place, look, layers, handler);
   const bool withIcon = look == "button_buy";
-  labelAt(scene, "Label", &button.transform(), {276, 110},
-          withIcon ? Place{100.4f, 21.84f, 132.4f, 56.32f} : Place{52, 21.84f, 172, 56.32f}, std::move(words),
+  labelAt(scene, "Label", &button.transform(), pictureSize(look), scenes::place(look, "label"), std::move(words),
           withIcon ? 36 : 28);
   return button;
 }
@@ -70,18 +70,18 @@ void buildBackdrops(Scene& scene, Transform* canvas, MainLayerManager& layers) {
 }
 
 void buildPausePanel(Scene& scene, Transform* canvas, MainLayerManager& layers) {
-  const Vec2 size{608, 576};
+  const Vec2 size = pictureSize("planset");
   GameObject& pause = panel(scene, "Panelset", canvas, "planset", size, "Paused");
   Transform* p = &pause.transform();
-  handlerButton(scene, "ButtonBackMusic", p, size, {150, 122, 128, 128}, "music_image_0", layers,
+  handlerButton(scene, "ButtonBackMusic", p, size, place("planset", "ButtonBackMusic"), "music_image_0", layers,
                 &MainLayerManager::ToggleMusic);
-  handlerButton(scene, "ButtonSound", p, size, {330, 122, 128, 128}, "sound_image_0", layers,
+  handlerButton(scene, "ButtonSound", p, size, place("planset", "ButtonSound"), "sound_image_0", layers,
                 &MainLayerManager::ToggleSound);
-  handlerButton(scene, "ButtonHome", p, size, {75, 342, 128, 128}, "button_home", layers,
+  handlerButton(scene, "ButtonHome", p, size, place("planset", "home"), "button_home", layers,
                 &MainLayerManager::gamePauseExit);
-  handlerButton(scene, "ButtonRetry", p, size, {240, 342, 128, 128}, "button_retry", layers,
+  handlerButton(scene, "ButtonRetry", p, size, place("planset", "retry"), "button_retry", layers,
                 &MainLayerManager::gamePauseAgain);
-  handlerButton(scene, "ButtonContinue", p, size, {405, 342, 128, 128}, "button_continue", layers,
+  handlerButton(scene, "ButtonContinue", p, size, place("planset", "continue"), "button_continue", layers,
                 &MainLayerManager::gamesetcontinue);
   handlerButton(scene, "ButtonFriends", p, size, {518, 20, 88, 88}, "button_friends", layers,
                 &MainLayerManager::OpenFBLayer);
@@ -91,13 +91,13 @@ void buildPausePanel(Scene& scene, Transform* canvas, MainLayerManager& layers) 
 }
 
 void buildQuitPanel(Scene& scene, Transform* canvas, MainLayerManager& layers) {
-  const Vec2 size{608, 516};
+  const Vec2 size = pictureSize("planquit");
   GameObject& quit = panel(scene, "Panelquit", canvas, "planquit", size, "Leave Level?");
   Transform* q = &quit.transform();
-  panelText(labelAt(scene, "Text", q, size, {64, 236, 480, 90}, "This try will be lost.", 32));
-  handlerButton(scene, "ButtonNo", q, size, {130, 332, 128, 128}, "button_no", layers,
+  panelText(labelAt(scene, "Text", q, size, place("planquit", "text"), "This try will be lost.", 32));
+  handlerButton(scene, "ButtonNo", q, size, place("planquit", "no"), "button_no", layers,
                 &MainLayerManager::gameexitcontinue);
-  handlerButton(scene, "ButtonYes", q, size, {350, 332, 128, 128}, "button_yes", layers,
+  handlerButton(scene, "ButtonYes", q, size, place("planquit", "yes"), "button_yes", layers,
                 &MainLayerManager::gameExitBack);
   layers.planquit = quit.ref();
 }
@@ -106,110 +106,111 @@ void buildQuitPanel(Scene& scene, Transform* canvas, MainLayerManager& layers) {
 GameObject& buildBoosterPanel(Scene& scene, Transform* canvas, MainLayerManager& layers, const char* name,
                               const char* look, const char* marker, const char* title, const char* text,
                               void (MainLayerManager::*buy)(), void (MainLayerManager::*close)()) {
-  const Vec2 size{608, 656};
+  const Vec2 size = pictureSize(look);
   GameObject& booster = panel(scene, name, canvas, look, size, title);
   Transform* b = &booster.transform();
-  panelText(labelAt(scene, "Text", b, size, {64, 318, 480, 60}, text, 28));
-  labelAt(scene, "Price", b, size, {254, 392, 150, 56}, std::to_string(core::G.price_props), 40);
-  GameObject& short_ = pictureAt(scene, marker, b, size, {154, 378, 300, 84}, marker);
-  labelAt(scene, "Text", &short_.transform(), {300, 84}, {84, 18, 198, 48}, "Too few coins", 22);
+  panelText(labelAt(scene, "Text", b, size, place(look, "text"), text, 28));
+  labelAt(scene, "Price", b, size, place(look, "price"), std::to_string(core::G.price_props), 40);
+  GameObject& short_ = pictureAt(scene, marker, b, size, place(look, marker), marker);
+  labelAt(scene, "Text", &short_.transform(), pictureSize(marker), place(marker, "text"), "Too few coins", 22);
   short_.setActive(false);
-  wordButton(scene, "ButtonBuy", b, size, {166, 471, 276, 110}, "button_buy", "Buy", layers, buy);
-  handlerButton(scene, "ButtonClose", b, size, {518, 20, 88, 88}, "button_close", layers, close);
+  wordButton(scene, "ButtonBuy", b, size, place(look, "buy"), "button_buy", "Buy", layers, buy);
+  handlerButton(scene, "ButtonClose", b, size, place(look, "close"), "button_close", layers, close);
   (std::string_view(marker) == "notEnoughtclor" ? layers.notEnoughtclor : layers.notEnoughtclean) = short_.ref();
   return booster;
 }
 
 void buildWinPanel(Scene& scene, Transform* canvas, MainLayerManager& layers) {
-  const Vec2 size{648, 786};
+  const Vec2 size = pictureSize("planwin");
   GameObject& win = panel(scene, "Panelwin", canvas, "planwin", size, "Level Complete!");
   Transform* w = &win.transform();
-  pictureAt(scene, "winStarLeft", w, size, {107.3f, 129.3f, 133.4f, 133.4f}, "winStarLeft");
-  pictureAt(scene, "winStarMiddle", w, size, {241.2f, 89.2f, 165.6f, 165.6f}, "winStarMiddle");
-  pictureAt(scene, "winStarRight", w, size, {407.3f, 129.3f, 133.4f, 133.4f}, "winStarRight");
-  liveNumber(scene, "WinScoreText", w, size, {114, 296, 420, 76}, 56);
-  liveNumber(scene, "winReward", w, size, {254, 402, 200, 60}, 40);
+  pictureAt(scene, "winStarLeft", w, size, place("planwin", "winStarLeft"), "winStarLeft");
+  pictureAt(scene, "winStarMiddle", w, size, place("planwin", "winStarMiddle"), "winStarMiddle");
+  pictureAt(scene, "winStarRight", w, size, place("planwin", "winStarRight"), "winStarRight");
+  liveNumber(scene, "WinScoreText", w, size, place("planwin", "WinScoreText"), 56);
+  liveNumber(scene, "winReward", w, size, place("planwin", "winReward"), 40);
   // The button row, in the panel's own coordinates so the buttons keep their places.
   GameObject& row = uiStretched(scene, "BottomButton", w);
   Transform* r = &row.transform();
-  handlerButton(scene, "ButtonReplay", r, size, {90, 532, 128, 128}, "button_retry", layers,
+  handlerButton(scene, "ButtonReplay", r, size, place("planwin", "replay"), "button_retry", layers,
                 &MainLayerManager::gameDealyNext);
-  handlerButton(scene, "ButtonShare", r, size, {260, 532, 128, 128}, "button_share", layers,
+  handlerButton(scene, "ButtonShare", r, size, place("planwin", "share"), "button_share", layers,
                 &MainLayerManager::ShareButton);
-  handlerButton(scene, "ButtonNext", r, size, {430, 532, 128, 128}, "button_next", layers, &MainLayerManager::gamenext);
+  handlerButton(scene, "ButtonNext", r, size, place("planwin", "next"), "button_next", layers,
+                &MainLayerManager::gamenext);
   layers.planwin = win.ref();
 }
 
 void buildLosePanel(Scene& scene, Transform* canvas, MainLayerManager& layers) {
-  const Vec2 size{648, 726};
+  const Vec2 size = pictureSize("planlose");
   GameObject& lose = panel(scene, "Panellose", canvas, "planlose", size, "Level Failed");
   Transform* l = &lose.transform();
-  pictureAt(scene, "NoBubbleInfor", l, size, {232, 114, 184, 184}, "NoBubbleInfor");
-  pictureAt(scene, "NoTimeInfor", l, size, {232, 114, 184, 184}, "NoTimeInfor").setActive(false);
-  labelAt(scene, "HeadingText", l, size, {84, 326, 480, 70}, "So close!", 40);
-  liveNumber(scene, "ScoreText", l, size, {134, 416, 380, 60}, 48);
-  handlerButton(scene, "ButtonRetry", l, size, {150, 512, 128, 128}, "button_retry", layers,
+  pictureAt(scene, "NoBubbleInfor", l, size, place("planlose", "heading"), "NoBubbleInfor");
+  pictureAt(scene, "NoTimeInfor", l, size, place("planlose", "heading"), "NoTimeInfor").setActive(false);
+  labelAt(scene, "HeadingText", l, size, place("planlose", "heading_text"), "So close!", 40);
+  liveNumber(scene, "ScoreText", l, size, place("planlose", "ScoreText"), 48);
+  handlerButton(scene, "ButtonRetry", l, size, place("planlose", "retry"), "button_retry", layers,
                 &MainLayerManager::gameLoseAgain);
-  handlerButton(scene, "ButtonHome", l, size, {370, 512, 128, 128}, "button_home", layers,
+  handlerButton(scene, "ButtonHome", l, size, place("planlose", "home"), "button_home", layers,
                 &MainLayerManager::gameFaildBack);
   layers.planlose = lose.ref();
 }
 
 // The offers before a loss: five more shots, or more time, for coins.
 void buildOffers(Scene& scene, Transform* canvas, MainLayerManager& layers) {
-  const Vec2 size{648, 806};
   const char* loseTexts[] = {"Rows left", "Bones left", "Puppies left", "Bubbles left", "Monsters left"};
   for (const bool time : {false, true}) {
-    GameObject& buy =
-        panel(scene, time ? "Panel_buy_time" : "Panel_buy_bubble", canvas, time ? "Panel_buy_time" : "Panel_buy_bubble",
-              size, time ? "Time's Up!" : "Out of Bubbles!");
+    const char* look = time ? "Panel_buy_time" : "Panel_buy_bubble";
+    const Vec2 size = pictureSize(look);
+    GameObject& buy = panel(scene, look, canvas, look, size, time ? "Time's Up!" : "Out of Bubbles!");
     Transform* b = &buy.transform();
     for (int i = time ? 0 : 1; i < (time ? 1 : 5); ++i) {
-      const Vec2 textSize{460, 120};
-      GameObject& text = pictureAt(scene, "loseText" + std::to_string(i + 1), b, size, {94, 346, 460, 120},
-                                   "loseText" + std::to_string(i + 1));
-      labelAt(scene, "Text", &text.transform(), textSize, {116, 24, 204, 72}, loseTexts[i], 26);
-      labelAt(scene, "TextEdit", &text.transform(), textSize, {330, 26, 110, 68}, "0", 44);
+      const std::string textLook = "loseText" + std::to_string(i + 1);
+      const Vec2 textSize = pictureSize(textLook);
+      GameObject& text = pictureAt(scene, textLook, b, size, place(look, "loseText"), textLook);
+      labelAt(scene, "Text", &text.transform(), textSize, place(textLook, "text"), loseTexts[i], 26);
+      labelAt(scene, "TextEdit", &text.transform(), textSize, place(textLook, "TextEdit"), "0", 44);
       text.setActive(i < 2);
     }
-    labelAt(scene, "Price", b, size, {274, 484, 150, 56}, std::to_string(core::G.price_bubbles), 40);
-    wordButton(scene, "ButtonBuy", b, size, {186, 557, 276, 110}, "button_buy", time ? "+20 s" : "+5", layers,
+    labelAt(scene, "Price", b, size, place(look, "price"), std::to_string(core::G.price_bubbles), 40);
+    wordButton(scene, "ButtonBuy", b, size, place(look, "buy"), "button_buy", time ? "+20 s" : "+5", layers,
                time ? &MainLayerManager::Plan_buy_times : &MainLayerManager::Plan_buy_bubbles);
-    wordButton(scene, "ButtonNoThanks", b, size, {186, 659, 276, 110}, "button_no_thanks", "No thanks", layers,
+    wordButton(scene, "ButtonNoThanks", b, size, place(look, "no_thanks"), "button_no_thanks", "No thanks", layers,
                &MainLayerManager::cancelPlanBuy);
-    handlerButton(scene, "ButtonClose", b, size, {558, 20, 88, 88}, "button_close", layers,
+    handlerButton(scene, "ButtonClose", b, size, place(look, "close"), "button_close", layers,
                   &MainLayerManager::cancelPlanBuy);
     (time ? layers.plan_time : layers.plan_bubble) = buy.ref();
   }
 }
 
 void buildNoLifePanel(Scene& scene, Transform* canvas, MainLayerManager& layers) {
-  const Vec2 size{608, 646};
+  const Vec2 size = pictureSize("plan_nolife");
   GameObject& none = panel(scene, "Panel_nolife", canvas, "plan_nolife", size, "No Lives Left");
   Transform* n = &none.transform();
-  panelText(labelAt(scene, "Text", n, size, {64, 292, 480, 80}, "Rest a little, pup!", 34));
-  panelText(labelAt(scene, "Clock", n, size, {224, 396, 190, 56}, "1 per 10 min", 26));
-  handlerButton(scene, "ButtonOk", n, size, {244, 466, 120, 120}, "button_ok", layers, &MainLayerManager::NoLifeOk);
+  panelText(labelAt(scene, "Text", n, size, place("plan_nolife", "text"), "Rest a little, pup!", 34));
+  panelText(labelAt(scene, "Clock", n, size, place("plan_nolife", "clock"), "1 per 10 min", 26));
+  handlerButton(scene, "ButtonOk", n, size, place("plan_nolife", "ok"), "button_ok", layers,
+                &MainLayerManager::NoLifeOk);
   layers.plan_nolife = none.ref();
 }
 
 void buildSocialPanel(Scene& scene, Transform* canvas, MainLayerManager& layers) {
-  const Vec2 size{608, 546};
+  const Vec2 size = pictureSize("plan_social");
   GameObject& social = panel(scene, "Panel_social", canvas, "plan_social", size, "Play Together");
   Transform* s = &social.transform();
-  panelText(labelAt(scene, "Text", s, size, {64, 276, 480, 90}, "Invite a friend to play!", 32));
-  wordButton(scene, "ButtonInvite", s, size, {166, 381, 276, 110}, "button_long_green", "Invite", layers,
+  panelText(labelAt(scene, "Text", s, size, place("plan_social", "text"), "Invite a friend to play!", 32));
+  wordButton(scene, "ButtonInvite", s, size, place("plan_social", "invite"), "button_long_green", "Invite", layers,
              &MainLayerManager::GooglePlusBtnClicked);
-  handlerButton(scene, "ButtonClose", s, size, {518, 20, 88, 88}, "button_close", layers,
+  handlerButton(scene, "ButtonClose", s, size, place("plan_social", "close"), "button_close", layers,
                 &MainLayerManager::CloseFBLayer);
   layers.faceBookPanel = social.ref();
 }
 
 // Tells the player where a share went: on the desktop there is no app to pick.
 void buildCopiedNote(Scene& scene, Transform* canvas, MainLayerManager& layers) {
-  const Vec2 size{420, 84};
+  const Vec2 size = pictureSize("note_copied");
   GameObject& note = picture(scene, "CopiedNote", canvas, kCentre, {0, -470}, size, "note_copied");
-  labelAt(scene, "Text", &note.transform(), size, {80, 16, 324, 52}, "Copied to clipboard", 26);
+  labelAt(scene, "Text", &note.transform(), size, place("note_copied", "text"), "Copied to clipboard", 26);
   note.getBehaviour<engine::Image>()->raycastTarget = false;
   note.setActive(false);
   layers.copiedNote = note.ref();
@@ -235,7 +236,7 @@ void buildPlayPanels(Scene& scene, Transform* canvas, MainLayerManager& layers) 
   buildNoLifePanel(scene, canvas, layers);
   buildSocialPanel(scene, canvas, layers);
 
-  GameObject& banner = picture(scene, "YouWin", canvas, kCentre, {0, 120}, {680, 300}, "YouWin", 0);
+  GameObject& banner = picture(scene, "YouWin", canvas, kCentre, {0, 120}, pictureSize("YouWin"), "YouWin", 0);
   banner.addBehaviour<outcome::YouWin>();
   banner.setActive(false);
   buildCopiedNote(scene, canvas, layers);

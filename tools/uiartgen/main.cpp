@@ -1,6 +1,7 @@
 // uiartgen: writes the interface pictures (HUD, panels, buttons, map, title) as SVG.
 //   uiartgen [--out DIR] [--places FILE]
-// DIR defaults to the source tree's assets/images, FILE to tools/uiartgen/places.txt.
+// DIR defaults to the source tree's assets/images, FILE to DIR/places.txt (installed with the
+// pictures; the scenes read their places from it).
 // Goal icons and guides draw the play scene's own bubbles, read from DIR: run artgen first.
 #include <cstdio>
 #include <exception>
@@ -13,7 +14,7 @@
 int main(int argc, char** argv) {
   const std::string assets = GLIMMERPOP_SOURCE_ASSETS;
   std::string out = assets + "/images";
-  std::string places = assets + "/../tools/uiartgen/places.txt";
+  std::string places;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--out" || arg == "--places") && i + 1 < argc) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (places.empty()) places = out + "/places.txt";
   try {
     uiartgen::setPlayArtFolder(out);
     uiartgen::Catalogue c;
