@@ -15,9 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Long enough for a reader's brief lock, short enough never to cost a frame; a write that still
-// finds the file locked is held and tried again later.
-constexpr int kBusyWaitMs = 5;
+// In WAL only another writer can lock us out, and none of ours runs beside the game: wait a
+// moment, no more (a frame must not pay for it); a write still locked out is held for later.
+constexpr int kBusyWaitMs = 1;
 
 // An empty string_view may carry a null pointer, which SQLite would bind as NULL.
 const char* textOf(std::string_view s) { return s.data() ? s.data() : ""; }
@@ -170,8 +170,10 @@ bool SettingsStore::open(const std::string& location) {
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyWaitMs);
-  // FULL makes each commit durable on disk, not only against a killed process.
-  if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL")) return false;
+  // NORMAL: a commit is in the journal before the call returns, so a crash or a kill of the game
+  // loses nothing, yet no commit waits for the disk (FULL cost a frame several milliseconds per
+  // shot). Only a power cut can take back the last commits, and never leaves the file damaged.
+  if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL")) return false;
 
   sqlite3_stmt* check = prepare("PRAGMA quick_check");
   if (!check) return false;
@@ -317,6 +319,10 @@ std::optional<SettingValue> SettingsStore::write(std::string_view key, const Set
     held_.hold(std::string(key), change);
     return held_.over(key, std::nullopt);
   }
+  if (commitObserver_ && depth_ == 0) {
+    Transaction lone(*this);
+    return write(key, change);
+  }
   // While anything is held, later writes queue behind it, so the file never gets them out of order.
   if (held_.empty() && (depth_ == 0 || live_)) {
     std::optional<SettingValue> after;
@@ -391,11 +397,17 @@ void SettingsStore::begin() {
 void SettingsStore::end() {
   if (--depth_ > 0 || !live_) return;
   live_ = false;
+  Committed changes;
+  if (commitObserver_) {
+    for (const Done& done : done_) changes.emplace_back(done.key, done.after);
+    commitObserver_(changes, false);
+  }
   int code = runFault("COMMIT");
   if (code == SQLITE_OK) code = rawExec(db_, "COMMIT");
   if (code == SQLITE_OK) {
     for (Done& done : done_) seen_[done.key] = std::move(done.after);
     done_.clear();
+    if (commitObserver_) commitObserver_(changes, true);
     return;
   }
   rawExec(db_, "ROLLBACK");
@@ -408,16 +420,20 @@ void SettingsStore::end() {
 
 void SettingsStore::retryHeld() {
   if (held_.empty() || depth_ > 0 || !select_ || !persistent_) return;
+  // A retry asks once and does not wait: the file is still locked, or it is not.
+  sqlite3_busy_timeout(db_, 0);
   int code = runFault("BEGIN");
   if (code == SQLITE_OK) code = rawExec(db_, "BEGIN IMMEDIATE");
+  sqlite3_busy_timeout(db_, kBusyWaitMs);
   const bool began = code == SQLITE_OK;
-  std::vector<std::pair<std::string, std::optional<SettingValue>>> written;
+  Committed written;
   for (const auto& [key, change] : held_.changes()) {
     if (code != SQLITE_OK) break;
     std::optional<SettingValue> after;
     code = run(key, change, after);
     written.emplace_back(key, std::move(after));
   }
+  if (code == SQLITE_OK && commitObserver_) commitObserver_(written, false);
   if (code == SQLITE_OK) code = runFault("COMMIT");
   if (code == SQLITE_OK) code = rawExec(db_, "COMMIT");
   if (code != SQLITE_OK) {
@@ -426,6 +442,7 @@ void SettingsStore::retryHeld() {
     if (isDamage(code)) recoverFromDamage(code);
     return;
   }
+  if (commitObserver_) commitObserver_(written, true);
   for (auto& [key, after] : written) seen_[key] = std::move(after);
   log::info("Saved settings are written again; " + std::to_string(held_.size()) + " held change(s) saved");
   held_.clear();

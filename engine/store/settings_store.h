@@ -72,6 +72,13 @@ class SettingsStore {
   using FaultHook = std::function<int(std::string_view key)>;
   void setFaultHook(FaultHook hook) { faultHook_ = std::move(hook); }
 
+  // Told of every commit with the values it writes: just before it (committed false) and once
+  // it is in (true). While one is set, a lone write commits in a transaction of its own. For
+  // checks that compare the file with what was committed.
+  using Committed = std::vector<std::pair<std::string, std::optional<SettingValue>>>;
+  using CommitObserver = std::function<void(const Committed& changes, bool committed)>;
+  void setCommitObserver(CommitObserver observer) { commitObserver_ = std::move(observer); }
+
   const std::filesystem::path& file() const { return file_; }
   bool persistent() const { return persistent_; }  // false once it fell back to memory
 
@@ -122,6 +129,7 @@ class SettingsStore {
   std::string problem_;
   std::string recovery_;
   FaultHook faultHook_;
+  CommitObserver commitObserver_;
 };
 
 }  // namespace engine
