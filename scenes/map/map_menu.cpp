@@ -114,7 +114,10 @@ PlayPanel playPanel(engine::Engine& engine, Scene& scene, engine::Transform* can
   const Vec2 size{608, 636};
   GameObject& p = panelBox(scene, "planplay", canvas, "planplay", size, "");
   engine::Transform* t = &p.transform();
-  auto& title = labelAt(scene, "LevelNumber", t, size, {115.6f, 22.08f, 376.8f, 58.8f}, "", 40);
+  labelAt(scene, "LevelWord", t, size, {115.6f, 22.08f, 200, 58.8f}, "Level", 40).horizontal =
+      engine::Label::Align::End;
+  auto& title = labelAt(scene, "LevelNumber", t, size, {328, 22.08f, 164, 58.8f}, "", 40);
+  title.horizontal = engine::Label::Align::Start;
   p.addBehaviour<menus::levelName>().levelText = &title;
   // The best stars of the level, lit by the star display the panel carries.
   auto& stars = p.addBehaviour<effects::playStarEffect>();
