@@ -162,6 +162,7 @@ void MainMenu::buyHeart(engine::GameObject& panel) {
   Commondata.menulayer_iscanplay = true;
   progress::GameDataManager* data = progress::GameDataManager::Instance();
   if (data != nullptr && data->getCoinCountNumber() >= G.price_heart && data->getHeartNumber() == 0) {
+    auto purchase = data->together();  // lives and coins change together or not at all
     data->AddHeartNumber(progress::GameDataManager::kMaxHearts);
     data->AddCoinNumber(-G.price_heart);
   }
