@@ -31,7 +31,7 @@ std::string playerReason(int code) {
   switch (code & 0xff) {
     case SQLITE_FULL: return "the disk is full";
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return "the save file is in use by another program";
+    case SQLITE_LOCKED: return "another program holds the save file";
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN: return "the save file cannot be written";
@@ -81,7 +81,7 @@ void SettingsStore::fallBackToMemory(const std::string& reason) {
   persistent_ = false;
   log::error("Saved settings at '" + file_.string() + "' cannot be opened (" + reason +
              "); settings are kept in memory for this run only");
-  problem_ = "Progress is not being saved: the save file cannot be opened.";
+  problem_ = "Not saving progress: the save file cannot be opened.";
   if (!open(":memory:")) close();
 }
 
@@ -104,8 +104,7 @@ void SettingsStore::rebuildDamaged(const std::string& reason) {
   std::string how;
   if (salvage::restoreBackup(salvage::backupFileOf(file_), db_, error)) {
     how = "restored it from the backup";
-    recovery_ =
-        "Your saved progress was damaged. It has been restored from the backup made when the game last started.";
+    recovery_ = "Save file damaged: restored from the backup.";
   } else if (!rows.empty()) {
     int code = rawExec(db_, "BEGIN IMMEDIATE");
     for (const auto& [key, value] : rows) {
@@ -115,12 +114,11 @@ void SettingsStore::rebuildDamaged(const std::string& reason) {
     code = code == SQLITE_OK ? rawExec(db_, "COMMIT") : code;
     if (code != SQLITE_OK) rawExec(db_, "ROLLBACK");
     how = "no usable backup (" + error + "); kept the " + std::to_string(rows.size()) + " values that still read";
-    recovery_ = "Your saved progress was damaged and there was no backup. The " + std::to_string(rows.size()) +
-                " values that could still be read have been kept.";
+    recovery_ = "Save file damaged: kept the " + std::to_string(rows.size()) + " values that could still be read.";
     backUp();
   } else {
     how = "no usable backup (" + error + ") and nothing still read; started with fresh settings";
-    recovery_ = "Your saved progress was damaged and could not be recovered. The game starts afresh.";
+    recovery_ = "Save file damaged and could not be recovered: starting afresh.";
   }
   seen_.clear();
   log::error("Saved settings file '" + file_.string() + "' is damaged (" + reason + "); moved it to '" +
@@ -357,7 +355,7 @@ void SettingsStore::moveDoneIntoHeld() {
   done_.clear();
 }
 
-void SettingsStore::noteFailure(int code) { problem_ = "Progress is not being saved: " + playerReason(code) + "."; }
+void SettingsStore::noteFailure(int code) { problem_ = "Not saving progress: " + playerReason(code) + "."; }
 
 void SettingsStore::setInt(std::string_view key, int value) {
   write(key, SettingChange::set(static_cast<std::int64_t>(value)));

@@ -19,10 +19,10 @@ SaveNotice& SaveNotice::ensure(engine::Engine& engine) {
   auto& rect = text.addBehaviour<engine::RectTransform>();
   rect.setAnchors({0, 1}, {1, 1});
   rect.pivot = {0.5f, 1};
-  rect.sizeDelta = {-24, 96};
-  rect.setAnchoredPosition({0, -8});
+  rect.sizeDelta = {-24, 40};
+  rect.setAnchoredPosition({0, -92});  // under the top bar, over the board's sky
   auto& label = text.addBehaviour<engine::Label>();
-  label.fontSize = 24;
+  label.fontSize = 20;
   label.color = {1, 0.93f, 0.55f, 1};
   text.setActive(false);
   auto& notice = root.addBehaviour<SaveNotice>();

@@ -170,7 +170,7 @@ TEST(SettingsStoreFailures, FileLockedByAnotherProgramHoldsWritesUntilItIsFree) 
   store.setInt("Zodaza_count_heart_number", 4);
   store.addInt("TaskShootNumber", 1);
   EXPECT_FALSE(store.saving());
-  EXPECT_NE(store.problem().find("in use by another program"), std::string::npos) << store.problem();
+  EXPECT_NE(store.problem().find("another program holds the save file"), std::string::npos) << store.problem();
   EXPECT_EQ(store.getInt("Zodaza_count_heart_number"), 4);
   store.retryHeld();
   EXPECT_FALSE(store.saving());

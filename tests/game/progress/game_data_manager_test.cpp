@@ -377,7 +377,7 @@ TEST_F(GameDataManagerTest, ResultCommitsAsOneAndUnsavedProgressIsShown) {
   run->engine.frame(1.0f / 60);
   const SaveNotice* notice = run->engine.scenes().behaviourOfType<SaveNotice>();
   ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->shown(), "Progress is not being saved: the disk is full.");
+  EXPECT_EQ(notice->shown(), "Not saving progress: the disk is full.");
 
   full = false;
   for (int i = 0; i < engine::StoreSystem::kRetryEveryFrames + 1; ++i) run->engine.frame(1.0f / 60);
