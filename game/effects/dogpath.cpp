@@ -8,6 +8,7 @@
 #include "game/core/commondata.h"
 #include "game/core/g.h"
 #include "game/progress/game_data_manager.h"
+#include "game/progress/push_data.h"
 
 namespace effects {
 
@@ -56,6 +57,13 @@ void Dogpath::complete() {
       data->setLevelStar(Commondata.level_number, Commondata.current_game_star);
     }
     data->setLevelNumber(Commondata.level_number);
+  }
+  // The walk follows a first pass only, whose result the win already stored: its reports go now.
+  if (progress::PushData* push = progress::PushData::Instance()) {
+    push->PushStarMessage(1);
+    if (Commondata.current_game_star == 3) push->PushLevelStarMessage();  // acts only on its six levels
+    push->PushLevelMessage(1);
+    push->Leaderboards();
   }
   if (Commondata.level_number >= G.GameMaxLevel) Commondata.isNext = false;
   if (Commondata.isNext) {

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/render/render_system.h"
+#include "engine/sdk/sdk_system.h"
 #include "engine/store/store_system.h"
 #include "engine/ui/image.h"
 #include "game/audio/audio_manager.h"
@@ -11,6 +12,7 @@
 #include "game/core/g.h"
 #include "game/progress/game_data_manager.h"
 #include "game/progress/saved_value.h"
+#include "game/services/mobile_ads_manager.h"
 
 namespace menus {
 
@@ -170,8 +172,8 @@ void MainMenu::buyHeart(engine::GameObject& panel) {
 }
 
 void MainMenu::Rate_me() {
-  // The store page opens through the links service once it is in the game.
-  engine::log::info("rate: store page " + Commondata.apdroidAppUrl);
+  // The desktop has no store app: the store's web page of the game opens instead.
+  engine::SdkSystem::of(engine()).links().open(Commondata.googleShareUrl);
   settings().setInt(kRateKey, 1);
   setShown(RatePanel, false);
 }
@@ -188,9 +190,12 @@ void MainMenu::hideTaskPanel() {
   Commondata.UI_panel_show = false;
 }
 
-// The banner comes and goes with the ads service, which hooks in here.
-void MainMenu::showBanner() {}
+void MainMenu::showBanner() {
+  if (auto* ads = services::MobileAdsManager::Instance()) ads->ShowBannerAds(services::AdPosition::LowerCenter);
+}
 
-void MainMenu::DestroyAdsView() {}
+void MainMenu::DestroyAdsView() {
+  if (auto* ads = services::MobileAdsManager::Instance()) ads->HideBannerAds();
+}
 
 }  // namespace menus

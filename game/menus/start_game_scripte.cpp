@@ -4,8 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/log/log.h"
 #include "engine/render/render_system.h"
+#include "engine/sdk/sdk_system.h"
 #include "game/audio/audio_manager.h"
 #include "game/core/g.h"
 #include "game/menus/main_menu.h"
@@ -42,8 +42,7 @@ void StartGameScripte::CloseMorePanel() {
 
 void StartGameScripte::OPenMOreURl(int url) {
   if (url < 0 || url >= static_cast<int>(core::G.more_game_url.size())) return;
-  // The page opens through the links service once it is in the game.
-  engine::log::info("more games: store page " + core::G.more_game_url[static_cast<std::size_t>(url)]);
+  engine::SdkSystem::of(engine()).links().open(core::G.more_game_url[static_cast<std::size_t>(url)]);
 }
 
 void StartGameScripte::ExitGameYes() { engine().quit(); }

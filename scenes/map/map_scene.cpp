@@ -1,4 +1,5 @@
 #include "scenes/map/map_scene.h"
+#include "scenes/common/services_kit.h"
 
 #include <memory>
 #include <string>
@@ -83,6 +84,7 @@ void buildMapScene(engine::Engine& engine, Scene& scene) {
   walk->planplay = textures->planplay;
   walk->noEnoughHeart = textures->noEnoughHeart;
   if (GameObject* title = menu.findPath("planplay/LevelNumber")) walk->textLevel = title->getBehaviour<engine::Label>();
+  addServiceManagers(scene);
 }
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 #include "scenes/title/title_scene.h"
+#include "scenes/common/services_kit.h"
 
 #include <array>
 #include <string>
@@ -87,8 +88,14 @@ void buildTitleScene(engine::Engine& engine, Scene& scene) {
   buttonAt(scene, "ButtonMore", b, size, {40, 1140, 112, 112}, "button_more", &title,
            [&title] { title.OpenMorePanel(); });
 
+  // The downloaded list of other games: its button shows only once the list has rows.
+  GameObject& moreApps =
+      buttonAt(scene, "ButtonMoreApps", b, size, {568, 1140, 112, 112}, "more_apps_icon", &title, [] {});
+
   moreGames(scene, c, title);
+  buildMoreAppsPage(scene, c, moreApps.ref());
   exitDialog(scene, c, title);
+  addServiceManagers(scene);
 }
 
 }  // namespace scenes
