@@ -17,12 +17,15 @@
 #include "engine/net/data_folder_choice.h"
 #include "engine/render/render_system.h"
 #include "engine/store/profile_lock.h"
+#include "engine/store/store_system.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
 #include "game/levels/levels.h"
 #include "game/menus/level_census.h"
 #include "game/menus/main_menu.h"
 #include "game/progress/game_data_manager.h"
+#include "game/progress/saved_key_map.h"
+#include "game/progress/saved_window_place.h"
 #include "scenes/register_scenes.h"
 
 namespace {
@@ -126,7 +129,8 @@ int main(int argc, char** argv) {
   engine::WindowOptions window;
   window.headless = cl.headless;
   window.fullscreen = cl.fullscreen;
-  if (engine::installWindow(engine, window) == nullptr && !cl.headless) {
+  engine::RenderSystem* screen = engine::installWindow(engine, window);
+  if (screen == nullptr && !cl.headless) {
     engine::log::error("no window could be opened");
     return 1;
   }
@@ -134,6 +138,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), missing.c_str());
     return 4;
   }
+  // Pads and the remembered window place are for a window's player; headless runs are driven
+  // by the console alone.
+  SDL_Window* desktopWindow = screen != nullptr && !cl.headless ? screen->graphics().window() : nullptr;
+  if (desktopWindow != nullptr) {
+    screen->input().enableGamepads();
+    progress::restoreWindowPlace(desktopWindow, engine::StoreSystem::of(engine).settings());
+  }
+  progress::applySavedKeyMap(engine);
 
   scenes::registerScenes(engine);
   menus::readSoundSwitches();
@@ -152,5 +164,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine.run();
+  progress::saveWindowPlace(desktopWindow, engine::StoreSystem::of(engine).settings());
   return 0;
 }

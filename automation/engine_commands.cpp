@@ -73,6 +73,47 @@ Json key(Session& s, const Words& w) {
   return okAnswer();
 }
 
+// The console's own pad: an id no real pad gets, so a plugged-in one is never confused with it.
+constexpr SDL_JoystickID kConsolePad = -1;
+
+Json pad(Session& s, const Words& w) {
+  w.expectCount(1, 2);
+  const std::string& name = w.text(0, "pad button");
+  SDL_Event e{};
+  if (name == "stick") {
+    w.expectCount(2, 2);
+    const float push = w.number(1, "stick push");
+    if (push < -1 || push > 1) throw CommandError("stick push must lie between -1 and 1");
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = kConsolePad;
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    e.caxis.value = Sint16(push * 32767);
+    s.input().handleEvent(e, engine::ScreenMapping{});
+    return okAnswer();
+  }
+  w.expectCount(1, 1);
+  static const std::pair<const char*, SDL_GameControllerButton> buttons[] = {
+      {"a", SDL_CONTROLLER_BUTTON_A},
+      {"b", SDL_CONTROLLER_BUTTON_B},
+      {"x", SDL_CONTROLLER_BUTTON_X},
+      {"y", SDL_CONTROLLER_BUTTON_Y},
+      {"back", SDL_CONTROLLER_BUTTON_BACK},
+      {"start", SDL_CONTROLLER_BUTTON_START},
+      {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+      {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT}};
+  for (const auto& [buttonName, button] : buttons) {
+    if (name != buttonName) continue;
+    e.cbutton.which = kConsolePad;
+    e.cbutton.button = Uint8(button);
+    for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
+      e.type = type;
+      s.input().handleEvent(e, engine::ScreenMapping{});
+    }
+    return okAnswer();
+  }
+  throw CommandError("unknown pad button '" + name + "' (a, b, x, y, back, start, left, right or stick X)");
+}
+
 Json click(Session& s, const Words& w) {
   w.expectCount(1, 1);
   const std::string& path = w.text(0, "object path");
@@ -130,6 +171,7 @@ void addEngineCommands(CommandTable& table) {
   table["scene"] = scene;
   table["touch"] = touch;
   table["key"] = key;
+  table["pad"] = pad;
   table["click"] = click;
   table["get"] = get;
   table["screenshot"] = screenshot;

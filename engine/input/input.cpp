@@ -7,11 +7,10 @@
 #include <set>
 #include <string>
 
+#include "engine/input/aim_steer.h"
+
 namespace engine {
 namespace {
-
-constexpr float kAimTurnDegreesPerSecond = 60;
-constexpr float kAimMin = 15, kAimMax = 165;
 
 bool contains(const std::vector<SDL_Keycode>& keys, SDL_Keycode k) {
   return std::find(keys.begin(), keys.end(), k) != keys.end();
@@ -54,6 +53,18 @@ bool Input::getMouseButtonUp(int button) const {
 bool Input::getKey(SDL_Keycode key) const { return contains(held_, key); }
 bool Input::getKeyDown(SDL_Keycode key) const { return contains(pressed_, key); }
 bool Input::getKeyUp(SDL_Keycode key) const { return contains(released_, key); }
+
+bool Input::keyActionHeld(InputAction action) const {
+  return std::any_of(keyMap_.keys(action).begin(), keyMap_.keys(action).end(),
+                     [&](SDL_Keycode k) { return getKey(k); });
+}
+
+bool Input::actionHeld(InputAction action) const { return keyActionHeld(action) || pads_.held(action); }
+
+bool Input::actionDown(InputAction action) const {
+  const std::vector<SDL_Keycode>& keys = keyMap_.keys(action);
+  return pads_.pressed(action) || std::any_of(keys.begin(), keys.end(), [&](SDL_Keycode k) { return getKeyDown(k); });
+}
 
 void Input::setAimPivot(Vec2 screen, float radius) {
   aimPivot_ = screen;
@@ -115,6 +126,7 @@ void Input::newFrame(float dt) {
   wheel_ = pendingWheel_;
   pendingWheel_ = {};
   applyKeys();
+  pads_.newFrame();
   stepKeyboardAim(dt);
   applyPending();
 }
@@ -216,15 +228,17 @@ Vec2 Input::aimPoint() const {
 }
 
 void Input::stepKeyboardAim(float dt) {
-  const bool left = getKey(SDLK_LEFT), right = getKey(SDLK_RIGHT);
-  const bool fire = getKeyDown(SDLK_SPACE) || getKeyDown(SDLK_RETURN) || getKeyDown(SDLK_KP_ENTER);
+  const bool keyLeft = keyActionHeld(InputAction::aimLeft), keyRight = keyActionHeld(InputAction::aimRight);
+  const bool padLeft = pads_.held(InputAction::aimLeft), padRight = pads_.held(InputAction::aimRight);
+  const float stick = -pads_.stickX();  // tilting left turns the aim towards the left wall: a larger angle
+  float rate = 0;
+  if (keyLeft != keyRight) rate = keyTurnRate(keyLeft ? 1.0f : -1.0f);
+  else if (padLeft != padRight) rate = padTurnRate(padLeft ? 1.0f : -1.0f, aimAngle_);
+  else rate = padTurnRate(stick, aimAngle_);
+  const bool fire = actionDown(InputAction::fire);
   const float before = aimAngle_;
-  if (left != right) {
-    // Left turns the aim towards the left wall: a larger angle.
-    aimAngle_ += (left ? 1.0f : -1.0f) * kAimTurnDegreesPerSecond * std::clamp(dt, 0.0f, 0.1f);
-    aimAngle_ = std::clamp(aimAngle_, kAimMin, kAimMax);
-  }
-  const bool turning = left || right || getKeyDown(SDLK_LEFT) || getKeyDown(SDLK_RIGHT);
+  aimAngle_ = std::clamp(aimAngle_ + rate * std::clamp(dt, 0.0f, 0.1f), kAimMin, kAimMax);
+  const bool turning = rate != 0 || actionDown(InputAction::aimLeft) || actionDown(InputAction::aimRight);
   if (!keyboardTouch_ && (turning || fire)) {
     keyboardTouch_ = true;
     pending_.push_back({Source::Keyboard, 0, Action::Down, aimPoint()});
@@ -242,6 +256,13 @@ void Input::pushMouseButton(int button, bool down) {
 }
 
 void Input::handleEvent(const SDL_Event& event, const ScreenMapping& mapping) {
+  if (pads_.handleEvent(event)) {
+    // A stick resting a hair off centre is not the player picking the pad up.
+    const bool used = event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERBUTTONDOWN ||
+                      (event.type == SDL_CONTROLLERAXISMOTION && std::abs(int(event.caxis.value)) > 8000);
+    if (used) lastDevice_ = InputDevice::gamepad;
+    return;
+  }
   float x = 0, y = 0;
   switch (event.type) {
     case SDL_FINGERDOWN:
@@ -252,6 +273,7 @@ void Input::handleEvent(const SDL_Event& event, const ScreenMapping& mapping) {
                        : event.type == SDL_FINGERUP ? Action::Up
                                                     : Action::Move;
       pending_.push_back({Source::Finger, std::int64_t(event.tfinger.fingerId), a, {x, y}});
+      lastDevice_ = InputDevice::pointer;
       break;
     }
     case SDL_MOUSEMOTION:
@@ -271,6 +293,7 @@ void Input::handleEvent(const SDL_Event& event, const ScreenMapping& mapping) {
                          : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                     : -1;
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
+      lastDevice_ = InputDevice::pointer;
       pushMouseButton(button, down);
       if (button == 0) pending_.push_back({Source::Mouse, 0, down ? Action::Down : Action::Up, {x, y}});
       break;
@@ -283,6 +306,7 @@ void Input::handleEvent(const SDL_Event& event, const ScreenMapping& mapping) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (event.key.repeat == 0) pendingKeys_.push_back({event.key.keysym.sym, event.type == SDL_KEYDOWN});
+      lastDevice_ = InputDevice::keyboard;
       break;
     case SDL_WINDOWEVENT:
       // A window that loses focus never sees the releases: let go of everything.
@@ -291,6 +315,7 @@ void Input::handleEvent(const SDL_Event& event, const ScreenMapping& mapping) {
         for (int b = 0; b < 3; ++b)
           if (mouseHeld_[std::size_t(b)]) pushMouseButton(b, false);
         if (indexOf(Source::Mouse, 0) >= 0) pending_.push_back({Source::Mouse, 0, Action::Up, mouse_});
+        pads_.releaseAll();
       }
       break;
     default: break;

@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "engine/core/vec.h"
+#include "engine/input/gamepads.h"
+#include "engine/input/input_action.h"
+#include "engine/input/key_map.h"
 #include "engine/input/touch.h"
 #include "engine/render/viewport.h"
 
 namespace engine {
 
-// What the player's hands do this frame. Touches, the left mouse button and the keyboard aim all
-// come out as touches with the same phases, so the game reads one path. A phase lasts one
+// What the player's hands do this frame. Touches, the left mouse button and the keyboard or
+// gamepad aim all come out as touches with the same phases, so the game reads one path. A phase lasts one
 // frame: a press and release that arrive together are seen as began, then ended next frame.
 //
 // The queries for the world leave out pointers that the UI took (a press that began over a
@@ -39,26 +42,38 @@ class Input {
   bool getKey(SDL_Keycode key) const;
   bool getKeyDown(SDL_Keycode key) const;
   bool getKeyUp(SDL_Keycode key) const;
-  // Escape, or the Android back key where SDL reports it.
-  bool backKey() const { return getKey(SDLK_ESCAPE) || getKey(SDLK_AC_BACK); }
-  bool backKeyDown() const { return getKeyDown(SDLK_ESCAPE) || getKeyDown(SDLK_AC_BACK); }
+  // An action by any of its keys (as the key map has them) or gamepad buttons.
+  bool actionHeld(InputAction action) const;
+  bool actionDown(InputAction action) const;
+  // The back action, or the Android back key where SDL reports it.
+  bool backKey() const { return actionHeld(InputAction::back) || getKey(SDLK_AC_BACK); }
+  bool backKeyDown() const { return actionDown(InputAction::back) || getKeyDown(SDLK_AC_BACK); }
 
-  // The keyboard aim turns around this screen point (the firing slot) at this distance. The
-  // game sets it once it knows where its cannon is; until then it is low in the middle.
+  const KeyMap& keyMap() const { return keyMap_; }
+  void setKeyMap(KeyMap map) { keyMap_ = std::move(map); }
+  // Starts gamepad support (a window does; headless runs only see injected pad events).
+  bool enableGamepads() { return pads_.start(); }
+  int gamepadsConnected() const { return pads_.connected(); }
+  InputDevice lastDevice() const { return lastDevice_; }
+
+  // The keyboard and gamepad aim turns around this screen point (the firing slot) at this
+  // distance. The game sets it once it knows where its cannon is; until then it is low in the
+  // middle.
   void setAimPivot(Vec2 screen, float radius);
   float keyboardAimAngle() const { return aimAngle_; }
 
   // --- for the UI ---
   const std::vector<Touch>& allTouches() const { return touches_; }
   // From now until it ends, this pointer is the UI's and the world no longer sees it.
-  // The keyboard aim's touch is never the UI's: aiming at a spot under the HUD still aims.
+  // The keyboard or gamepad aim's touch is never the UI's: aiming at a spot under the HUD
+  // still aims.
   void takeTouch(int fingerId);
   bool isTaken(int fingerId) const;
   bool isKeyboardTouch(int fingerId) const;
 
   // --- feeding (the window system; the automation console) ---
   // Starts a frame: ended touches go, began and moved ones become stationary, then the events
-  // waiting since the last frame are applied. dt (real seconds) turns the keyboard aim.
+  // waiting since the last frame are applied. dt (real seconds) turns the keyboard and pad aim.
   void newFrame(float dt);
   void setScreenSize(int w, int h);
   void handleEvent(const SDL_Event& event, const ScreenMapping& mapping);
@@ -93,6 +108,7 @@ class Input {
   void applyPending();
   void applyKeys();
   void stepKeyboardAim(float dt);
+  bool keyActionHeld(InputAction action) const;
   Vec2 aimPoint() const;
   int freeFingerId() const;
   int indexOf(Source source, std::int64_t id) const;
@@ -113,6 +129,9 @@ class Input {
   float aimAngle_ = 90;
   bool keyboardTouch_ = false;
   bool mouseTaken_ = false;  // the current (or last) left press belongs to the UI
+  KeyMap keyMap_;
+  Gamepads pads_;
+  InputDevice lastDevice_ = InputDevice::pointer;
 };
 
 }  // namespace engine
