@@ -40,9 +40,9 @@ std::optional<InputAction> Gamepads::actionOf(int button) {
     case SDL_CONTROLLER_BUTTON_A: return InputAction::fire;
     case SDL_CONTROLLER_BUTTON_X:
     case SDL_CONTROLLER_BUTTON_Y: return InputAction::swap;
+    case SDL_CONTROLLER_BUTTON_START: return InputAction::pause;
     case SDL_CONTROLLER_BUTTON_B:
-    case SDL_CONTROLLER_BUTTON_BACK:
-    case SDL_CONTROLLER_BUTTON_START: return InputAction::back;
+    case SDL_CONTROLLER_BUTTON_BACK: return InputAction::back;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return InputAction::aimLeft;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return InputAction::aimRight;
     default: return std::nullopt;

@@ -11,7 +11,7 @@
 namespace engine {
 
 // The game controllers SDL knows, plugged in or out while the game runs. Buttons act as the
-// keys do (A fires, X or Y swaps, B, Back or Start go back, the pad's left and right aim) with
+// keys do (A fires, X or Y swaps, Start pauses, B or Back go back, the pad's left and right aim) with
 // the same one-frame phases; the left stick is read as a push to one side. Events of a pad that
 // was never opened count too, so tests can inject them.
 class Gamepads {

@@ -323,6 +323,7 @@ void Input::handleEvent(const SDL_Event& event, const ScreenMapping& mapping) {
 }
 
 void Input::injectTouch(TouchPhase phase, float x, float y) {
+  lastDevice_ = InputDevice::pointer;
   switch (phase) {
     case TouchPhase::Began: pending_.push_back({Source::Injected, 0, Action::Down, {x, y}}); break;
     case TouchPhase::Moved: pending_.push_back({Source::Injected, 0, Action::Move, {x, y}}); break;
@@ -331,9 +332,13 @@ void Input::injectTouch(TouchPhase phase, float x, float y) {
   }
 }
 
-void Input::injectKey(SDL_Keycode key, bool down) { pendingKeys_.push_back({key, down}); }
+void Input::injectKey(SDL_Keycode key, bool down) {
+  pendingKeys_.push_back({key, down});
+  lastDevice_ = InputDevice::keyboard;
+}
 
 void Input::tapKey(SDL_Keycode key) {
+  lastDevice_ = InputDevice::keyboard;
   pendingKeys_.push_back({key, true});
   pendingKeys_.push_back({key, false});
 }
@@ -349,7 +354,8 @@ std::optional<SDL_Keycode> Input::keyFromName(std::string_view name) {
   if (lower == "space") return SDLK_SPACE;
   if (lower == "enter" || lower == "return") return SDLK_RETURN;
   if (lower.size() == 1 && std::isalnum(static_cast<unsigned char>(lower[0]))) return SDL_Keycode(lower[0]);
-  return std::nullopt;
+  // Any other key by SDL's own name ("Tab", "Backspace", "F5").
+  return KeyMap::keyFromName(name);
 }
 
 }  // namespace engine

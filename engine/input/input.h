@@ -83,7 +83,8 @@ class Input {
   void injectKey(SDL_Keycode key, bool down);
   // Down for one frame, then up.
   void tapKey(SDL_Keycode key);
-  // "back", "escape", "left", "right", "up", "down", "space", "enter", or one character.
+  // "back", "escape", "left", "right", "up", "down", "space", "enter", one character, or any
+  // key by SDL's name ("Tab").
   static std::optional<SDL_Keycode> keyFromName(std::string_view name);
 
  private:

@@ -8,6 +8,7 @@ std::string_view actionName(InputAction action) {
     case InputAction::aimRight: return "aim_right";
     case InputAction::fire: return "fire";
     case InputAction::swap: return "swap";
+    case InputAction::pause: return "pause";
     case InputAction::back: return "back";
   }
   return "";

@@ -8,12 +8,12 @@
 namespace engine {
 
 // What a key or a gamepad button asks for, whichever key or button it is.
-enum class InputAction : std::uint8_t { aimLeft, aimRight, fire, swap, back };
+enum class InputAction : std::uint8_t { aimLeft, aimRight, fire, swap, pause, back };
 
 inline constexpr std::array kInputActions = {InputAction::aimLeft, InputAction::aimRight, InputAction::fire,
-                                             InputAction::swap, InputAction::back};
+                                             InputAction::swap,    InputAction::pause,    InputAction::back};
 
-// "aim_left", "aim_right", "fire", "swap", "back": the names the saved key bindings use.
+// "aim_left", "aim_right", "fire", "swap", "pause", "back": the names the saved key bindings use.
 std::string_view actionName(InputAction action);
 std::optional<InputAction> actionFromName(std::string_view name);
 

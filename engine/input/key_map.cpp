@@ -19,6 +19,7 @@ KeyMap::KeyMap() {
   keys_[slot(InputAction::aimRight)] = {SDLK_RIGHT};
   keys_[slot(InputAction::fire)] = {SDLK_SPACE, SDLK_RETURN, SDLK_KP_ENTER};
   keys_[slot(InputAction::swap)] = {SDLK_TAB};
+  keys_[slot(InputAction::pause)] = {SDLK_p};
   keys_[slot(InputAction::back)] = {SDLK_ESCAPE};
 }
 

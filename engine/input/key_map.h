@@ -16,7 +16,7 @@ namespace engine {
 // so remapping can never lock the player out of firing or going back.
 class KeyMap {
  public:
-  // The defaults: Left and Right aim, Space or Enter fires, Tab swaps, Escape is back.
+  // The defaults: Left and Right aim, Space or Enter fires, Tab swaps, P pauses, Escape is back.
   KeyMap();
 
   const std::vector<SDL_Keycode>& keys(InputAction action) const;

@@ -26,6 +26,11 @@ void show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.get()) o->setActive(shown);
 }
 
+bool shownNow(const engine::Ref<engine::GameObject>& object) {
+  const engine::GameObject* o = object.get();
+  return o != nullptr && o->activeInHierarchy();
+}
+
 audio::AudioManager* audioManager() { return audio::AudioManager::Instance(); }
 
 }  // namespace
@@ -78,6 +83,13 @@ void MainLayerManager::update() {
       time_add = 0;
       Commondata.game_is_pause = false;
     }
+  }
+  // Keys and pad buttons press the buttons on screen, and only those the player could press now.
+  engine::Input& input = engine::currentInput();
+  if (input.actionDown(engine::InputAction::swap) && shownNow(Exchange)) ExchangeBull();
+  if (input.actionDown(engine::InputAction::pause)) {
+    if (shownNow(planset)) gamesetcontinue();
+    else if (shownNow(ButtonPause) && !Commondata.game_is_pause) gamepause();
   }
   // Held, not pressed: the quit panel stays up for as long as the key is down.
   play::BubbleManager* board = bullemanage.get();

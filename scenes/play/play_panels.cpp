@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/g.h"
+#include "game/outcome/controls_help.h"
 #include "game/outcome/main_layer_manager.h"
 #include "game/outcome/score_change.h"
 #include "game/outcome/you_win.h"
@@ -85,6 +86,8 @@ void buildPausePanel(Scene& scene, Transform* canvas, MainLayerManager& layers) 
                 &MainLayerManager::gamesetcontinue);
   handlerButton(scene, "ButtonFriends", p, size, {518, 20, 88, 88}, "button_friends", layers,
                 &MainLayerManager::OpenFBLayer);
+  engine::Label& controls = panelText(labelAt(scene, "ControlsText", p, size, {40, 480, 528, 70}, "", 20));
+  controls.gameObject().addBehaviour<outcome::ControlsHelp>().label = &controls;
   layers.planset = pause.ref();
   layers.music_image = {engine::Sprite::load("music_image_0"), engine::Sprite::load("music_image_1")};
   layers.sound_image = {engine::Sprite::load("sound_image_0"), engine::Sprite::load("sound_image_1")};

@@ -84,7 +84,7 @@ TEST(Gamepad, ButtonsSwapGoBackAndTheDpadTurns) {
                         {SDL_CONTROLLER_BUTTON_Y, InputAction::swap},
                         {SDL_CONTROLLER_BUTTON_B, InputAction::back},
                         {SDL_CONTROLLER_BUTTON_BACK, InputAction::back},
-                        {SDL_CONTROLLER_BUTTON_START, InputAction::back}};
+                        {SDL_CONTROLLER_BUTTON_START, InputAction::pause}};
   for (const Case& c : cases) {
     Input in;
     in.handleEvent(padButton(c.button, true), plainWindow());

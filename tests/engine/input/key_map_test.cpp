@@ -15,7 +15,7 @@ std::vector<SDL_Keycode> keysOf(const KeyMap& map, InputAction action) { return 
 TEST(KeyMap, SavedTextReadsBackAsTheSameBindings) {
   KeyMap map;
   EXPECT_EQ(map.toJson(), R"({"aim_left":["Left"],"aim_right":["Right"],"fire":["Space","Return","Keypad Enter"],)"
-                          R"("swap":["Tab"],"back":["Escape"]})");
+                          R"("swap":["Tab"],"pause":["P"],"back":["Escape"]})");
   std::string error;
   ASSERT_TRUE(map.bind(InputAction::aimLeft, SDLK_a, error));
   ASSERT_TRUE(map.bind(InputAction::swap, SDLK_COMMA, error));  // a key whose name is a separator
