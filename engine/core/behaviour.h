@@ -9,7 +9,6 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/core/visible_changes.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -37,11 +36,7 @@ class Behaviour : public Object {
   Ref<Behaviour> ref() { return Ref<Behaviour>(this); }
 
   bool enabled() const { return enabled_; }
-  void setEnabled(bool enabled) {
-    if (enabled == enabled_) return;
-    enabled_ = enabled;
-    VisibleChanges::mark();
-  }
+  void setEnabled(bool enabled) { enabled_ = enabled; }
   // Enabled and on an object active in the hierarchy.
   bool isActiveAndEnabled() const;
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/core/visible_changes.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -234,7 +233,6 @@ void Engine::destroyNow(GameObject& root) {
     for (std::size_t i = 0; i < o->behaviours_.size(); ++i) callOnDestroy(*o->behaviours_[i]);
     o->dead_ = true;
   }
-  VisibleChanges::mark();
   if (root.dead_) root.transform().detachFromParent();
 }
 

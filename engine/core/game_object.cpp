@@ -4,7 +4,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
-#include "engine/core/visible_changes.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -45,7 +44,6 @@ void GameObject::setActive(bool active) {
   if (active == active_) return;
   active_ = active;
   hierarchyChanged();
-  VisibleChanges::mark();
 }
 
 void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
@@ -53,7 +51,6 @@ void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
   b.gameObject_ = this;
   b.serial_ = Behaviour::nextSerial();
   behaviours_.push_back(std::move(behaviour));
-  VisibleChanges::mark();
   try {
     b.awake();
   } catch (const std::exception& e) {

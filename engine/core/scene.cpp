@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/engine.h"
-#include "engine/core/visible_changes.h"
 
 namespace engine {
 namespace {
@@ -87,7 +86,6 @@ void Scene::adopt(GameObject& object) {
     objects_.push_back(std::move(*it));
     from.objects_.erase(it);
     o->scene_ = this;
-    VisibleChanges::mark();
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/core/visible_changes.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -36,11 +35,6 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 
 Vec3 Transform::transformDirection(Vec3 local) const { return rotateZ(local, rotation()); }
 
-void Transform::moved() {
-  dropWorld();
-  VisibleChanges::mark();
-}
-
 void Transform::dropWorld() {
   if (!worldKept_) return;
   worldKept_ = false;
@@ -65,19 +59,19 @@ void Transform::refreshWorld() const {
 void Transform::setLocalPosition(Vec3 p) {
   if (p == localPosition_) return;
   localPosition_ = p;
-  moved();
+  dropWorld();
 }
 
 void Transform::setLocalRotation(float degrees) {
   if (degrees == localRotation_) return;
   localRotation_ = degrees;
-  moved();
+  dropWorld();
 }
 
 void Transform::setLocalScale(Vec3 s) {
   if (s == localScale_) return;
   localScale_ = s;
-  moved();
+  dropWorld();
 }
 
 Vec3 Transform::position() const {
@@ -121,7 +115,7 @@ void Transform::detachFromParent() {
   parent_ = nullptr;
   // A kept world value (and its descendants') was relative to the old parent.
   worldKept_ = true;
-  moved();
+  dropWorld();
   owner_->hierarchyChanged();
 }
 
@@ -139,7 +133,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     parent->children_.push_back(this);
     worldKept_ = true;
-    moved();
+    dropWorld();
     owner_->hierarchyChanged();
     Scene& target = parent->gameObject().scene();
     if (&target != &owner_->scene()) target.adopt(*owner_);
@@ -165,7 +159,6 @@ void Transform::setSiblingIndex(int index) {
   std::erase(siblings, this);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
-  VisibleChanges::mark();  // the order UI siblings draw in
 }
 
 void Transform::setAsLastSibling() {

@@ -63,7 +63,6 @@ class Transform {
   friend class Scene;
   friend class Engine;
   void detachFromParent();
-  void moved();
   // Drops the kept world values here and below. A dropped transform has all its descendants
   // dropped too (world values are only ever worked out parent first), so the walk stops there.
   void dropWorld();

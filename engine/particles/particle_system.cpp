@@ -8,7 +8,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/visible_changes.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/graphics.h"
 #include "engine/render/pixels.h"
@@ -101,10 +100,7 @@ void ParticleSystem::stop() {
   emitting_ = false;
   burstPending_ = false;
 }
-void ParticleSystem::clear() {
-  if (!particles_.empty()) VisibleChanges::mark();
-  particles_.clear();
-}
+void ParticleSystem::clear() { particles_.clear(); }
 void ParticleSystem::emit(int count) { spawn(count); }
 
 void ParticleSystem::stopLoopingAndDestroy() {
@@ -133,14 +129,12 @@ void ParticleSystem::spawn(int count) {
     p.spin = random(settings.spinMin, settings.spinMax);
     particles_.push_back(p);
   }
-  if (count > 0) VisibleChanges::mark();
 }
 
 void ParticleSystem::update() { simulate(engine().time().deltaTime()); }
 
 void ParticleSystem::simulate(float dt) {
   if (dt <= 0) return;
-  if (!particles_.empty()) VisibleChanges::mark();
   const float scale = std::fabs(transform().lossyScale().x);
   const float keep = settings.drag > 0 ? std::pow(std::max(0.0f, 1 - settings.drag), dt) : 1.0f;
   for (Particle& p : particles_) {

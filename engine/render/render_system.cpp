@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "engine/core/game_object.h"
-#include "engine/core/visible_changes.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/looks_hash.h"
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -61,8 +61,6 @@ void RenderSystem::beginFrame() {
         }
       }
       input_.handleEvent(event, graphics_->mapping());
-      // Input, a window shown again or resized: the next frame is drawn.
-      VisibleChanges::mark();
     }
   }
   input_.setScreenSize(graphics_->screenWidth(), graphics_->screenHeight());
@@ -71,6 +69,8 @@ void RenderSystem::beginFrame() {
 }
 
 void RenderSystem::handleWindowEvent(const SDL_Event& event) {
+  // Shown again, resized, moved to another display: what was on screen may be gone.
+  windowChanged_ = true;
   switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
@@ -111,47 +111,39 @@ void RenderSystem::render() {
   visibility_.update(views_, scenes);
   if (graphics_->headless() && !drawEveryFrame_) return;
   // Nothing moved, nothing new on screen: the last frame still stands.
+  const std::uint64_t world = collectWorld();
   const std::uint64_t ui = ui_.prepare(scenes);
-  if (!redrawNext_ && VisibleChanges::count() == drawnChanges_ && ui == drawnUi_ && frameLooks() == drawnLooks_) return;
+  if (!windowChanged_ && !redrawNext_ && world == drawnWorld_ && ui == drawnUi_) return;
   drawPrepared();
+  drawnWorld_ = world;
   drawnUi_ = ui;
+  windowChanged_ = false;
   if (!graphics_->headless()) graphics_->present();
   ++presented_;
 }
 
-std::uint64_t RenderSystem::frameLooks() const {
+std::uint64_t RenderSystem::collectWorld() {
+  items_.clear();
   LooksHash hash;
-  const PixelRect& v = graphics_->view();
-  hash.add(v);
+  hash.add(graphics_->view());
   hash.add(graphics_->mapping().drawableW);
   hash.add(graphics_->mapping().drawableH);
-  if (Camera* camera = Camera::main()) {
-    const WorldView w = camera->worldView();
-    hash.add(camera);
-    hash.add(w.center);
-    hash.add(w.pixelsPerUnit);
-    hash.add(w.screenW);
-    hash.add(w.screenH);
-    hash.add(camera->backgroundColor());
-  }
-  return hash.value();
-}
-
-void RenderSystem::drawWorld() {
   Camera* camera = Camera::main();
-  if (camera == nullptr) {
-    graphics_->beginDraw(Color{0, 0, 0, 1});
-    return;
-  }
-  SDL_Renderer* r = graphics_->renderer();
-  DrawContext context{*graphics_, r, camera->worldView()};
-  const Bounds view = context.view.visible();
+  hash.add(camera);
+  if (camera == nullptr) return hash.value();
+  const WorldView w = camera->worldView();
+  hash.add(w.center);
+  hash.add(w.pixelsPerUnit);
+  hash.add(w.screenW);
+  hash.add(w.screenH);
+  hash.add(camera->backgroundColor());
+  const Bounds view = w.visible();
   const SceneManager& scenes = engine_.scenes();
-  items_.clear();
   for (Renderer* renderer : Renderer::all()) {
-    if (!takesPart(*renderer, scenes)) continue;
+    if (!takesPart(*renderer, scenes) || renderer->showsNothing()) continue;
     const auto& b = renderer->worldBounds();
-    if (!b || !b->overlaps(view)) continue;
+    // Nothing of no size is drawn (a dot shrunk to nothing, a sprite scaled to zero).
+    if (!b || !b->overlaps(view) || !(b->max.x > b->min.x && b->max.y > b->min.y)) continue;
     items_.push_back({renderer, renderer->transform().position().z});
   }
   // Farther (larger z, the camera looks along +z) first within one layer and order; ties in the
@@ -164,6 +156,26 @@ void RenderSystem::drawWorld() {
     if (a.z != b.z) return a.z > b.z;
     return listedBefore(*a.renderer, *b.renderer, scenes);
   });
+  for (const DrawItem& item : items_) {
+    const Renderer& r = *item.renderer;
+    const Transform& t = r.transform();
+    hash.add(&r);
+    hash.add(r.looksVersion());
+    hash.add(t.position());
+    hash.add(t.rotation());
+    hash.add(t.lossyScale());
+    if (r.changesByItself()) hash.add(engine_.time().frameCount());
+  }
+  return hash.value();
+}
+
+void RenderSystem::drawWorld() {
+  Camera* camera = Camera::main();
+  if (camera == nullptr) {
+    graphics_->beginDraw(Color{0, 0, 0, 1});
+    return;
+  }
+  DrawContext context{*graphics_, graphics_->renderer(), camera->worldView()};
   // Clearing under an opaque picture that fills the view (the background) is wasted work.
   const bool covered = !items_.empty() && items_.front().renderer->coversView(context);
   graphics_->beginDraw(camera->backgroundColor(), covered);
@@ -179,14 +191,12 @@ void RenderSystem::drawWorld() {
 }
 
 void RenderSystem::drawFrame() {
+  collectWorld();
   ui_.prepare(engine_.scenes());
   drawPrepared();
 }
 
 void RenderSystem::drawPrepared() {
-  // Whatever changes while drawing (or after) is drawn next time.
-  drawnChanges_ = VisibleChanges::count();
-  drawnLooks_ = frameLooks();
   graphics_->textures().newFrame();
   drawWorld();
   if (SoftwareTarget* software = graphics_->software()) software->barrier();

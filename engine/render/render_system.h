@@ -51,8 +51,9 @@ class RenderSystem : public System {
   void drawPrepared();
   void updatePause();
   void followDisplayRate();
-  // A hash of what decides the frame besides the scenes: the view, the main camera.
-  std::uint64_t frameLooks() const;
+  // Lists what the main camera shows, in drawing order; returns a hash of everything that
+  // decides the world's pixels (the view, the camera, each renderer's place and looks).
+  std::uint64_t collectWorld();
 
   Engine& engine_;
   std::unique_ptr<Graphics> graphics_;
@@ -66,7 +67,8 @@ class RenderSystem : public System {
   // Kept from frame to frame so a frame allocates nothing once they have grown.
   std::vector<Bounds> views_;
   std::vector<DrawItem> items_;
-  std::uint64_t drawnChanges_ = ~std::uint64_t(0), drawnUi_ = 0, drawnLooks_ = 0, presented_ = 0;
+  std::uint64_t drawnWorld_ = 0, drawnUi_ = 0, presented_ = 0;
+  bool windowChanged_ = true;  // the first frame is always drawn
   bool redrawNext_ = false;
   bool drawEveryFrame_ = false;
   bool focused_ = true, minimized_ = false, paused_ = false;

@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/visible_changes.h"
 
 namespace engine {
 namespace {
@@ -30,22 +29,7 @@ Renderer::~Renderer() {
 
 const std::vector<Renderer*>& Renderer::all() { return liveRenderers(); }
 
-void Renderer::setSortingLayer(int layer) {
-  if (layer == sortingLayer_) return;
-  sortingLayer_ = layer;
-  VisibleChanges::mark();
-}
-
-void Renderer::setSortingOrder(int order) {
-  if (order == sortingOrder_) return;
-  sortingOrder_ = order;
-  VisibleChanges::mark();
-}
-
-void Renderer::looksChanged() {
-  ++looks_;
-  VisibleChanges::mark();
-}
+void Renderer::looksChanged() { ++looks_; }
 
 const std::optional<Bounds>& Renderer::worldBounds() const {
   const std::uint64_t moved = transform().version();

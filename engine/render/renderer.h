@@ -21,13 +21,20 @@ class Renderer : public Behaviour {
   static const std::vector<Renderer*>& all();
 
   int sortingLayer() const { return sortingLayer_; }
-  void setSortingLayer(int layer);
+  void setSortingLayer(int layer) { sortingLayer_ = layer; }
   int sortingOrder() const { return sortingOrder_; }
-  void setSortingOrder(int order);
+  void setSortingOrder(int order) { sortingOrder_ = order; }
 
   // Seen by a camera at the last frame: onBecameVisible / onBecameInvisible go to the behaviours
   // of this object when it changes.
   bool isVisible() const { return visible_; }
+
+  // Counts changes to what this renderer shows (besides its transform).
+  std::uint64_t looksVersion() const { return looks_; }
+  // Whether what it shows changes by itself from frame to frame (particles).
+  bool changesByItself() const { return !boundsKept(); }
+  // Sure to draw nothing now (no picture, fully see-through); false when unsure.
+  virtual bool showsNothing() const { return false; }
 
   // World rectangle this renderer covers now; none when it has nothing to show.
   virtual std::optional<Bounds> bounds() const = 0;
@@ -42,7 +49,8 @@ class Renderer : public Behaviour {
   virtual bool drawsTexturesOnly() const { return false; }
 
  protected:
-  // Something that changes what is drawn or where: the frame is drawn again, bounds looked at.
+  // Something that changes what is drawn or where: bounds are looked at again, and a window
+  // draws the next frame.
   void looksChanged();
   // Whether bounds() follows from the transform and the looks alone (particles move by themselves).
   virtual bool boundsKept() const { return true; }

@@ -49,6 +49,7 @@ class SpriteRenderer : public Renderer {
 
   std::optional<Bounds> bounds() const override;
   bool drawsTexturesOnly() const override { return true; }
+  bool showsNothing() const override { return !sprite_ || color_.a <= 0; }
   void draw(DrawContext& context) override;
   bool coversView(const DrawContext& context) const override;
 

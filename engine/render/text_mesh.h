@@ -34,6 +34,7 @@ class TextMesh : public Renderer {
 
   std::optional<Bounds> bounds() const override;
   bool drawsTexturesOnly() const override { return true; }
+  bool showsNothing() const override { return text_.empty() || color_.a <= 0; }
   void draw(DrawContext& context) override;
 
  private:

@@ -6,8 +6,8 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/vec.h"
+#include "engine/render/looks_hash.h"
 #include "engine/ui/affine.h"
-#include "engine/ui/looks_hash.h"
 
 namespace engine {
 

@@ -90,7 +90,8 @@ TEST(Redraw, EveryKindOfChangeDrawsOneFrame) {
        [](StillScene& s) {
          s.camera->setBackgroundColor({1, 1, 1, 1});
        }},
-      {"object made", [](StillScene& s) { s.scene().createObject("new").addBehaviour<SpriteRenderer>(); }},
+      {"object made",
+       [](StillScene& s) { s.scene().createObject("new").addBehaviour<SpriteRenderer>(Sprite::load("square")); }},
       {"object destroyed", [](StillScene& s) { Destroy(s.holder); }},
   };
   for (const auto& [what, change] : changes) {
@@ -110,6 +111,28 @@ TEST(Redraw, SettingTheSameValuesIsNoChange) {
   s.square->setEnabled(true);
   s.holder->setActive(true);
   s.label->text = "10";
+  EXPECT_EQ(s.drawnByNextFrame(), 0u);
+}
+
+// Changes no one can see: off screen, switched off, shrunk to nothing or see-through.
+TEST(Redraw, ChangesOutOfSightDrawNothing) {
+  StillScene s;
+  GameObject& far = s.scene().createObject("far");
+  far.transform().setLocalPosition({5000, 0, 0});
+  far.addBehaviour<SpriteRenderer>(Sprite::load("square"));
+  GameObject& off = s.scene().createObject("off");
+  off.addBehaviour<SpriteRenderer>(Sprite::load("square"));
+  off.setActive(false);
+  GameObject& dot = s.scene().createObject("dot");
+  dot.transform().setLocalScale({0, 0, 1});
+  dot.addBehaviour<SpriteRenderer>(Sprite::load("square"));
+  GameObject& clear = s.scene().createObject("clear");
+  clear.addBehaviour<SpriteRenderer>(Sprite::load("square")).setAlpha(0);
+  s.settle();
+  far.transform().setLocalPosition({5000, 10, 0});
+  off.transform().setLocalPosition({0, 10, 0});
+  dot.transform().setLocalPosition({0, 10, 0});
+  clear.transform().setLocalPosition({0, 10, 0});
   EXPECT_EQ(s.drawnByNextFrame(), 0u);
 }
 

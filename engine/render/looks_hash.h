@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// A running hash (FNV-1a) of what a frame of UI would show, so an unchanged UI is not drawn
-// again. UI fields are set directly by game code; hashing them costs far less than drawing.
+// A running hash (FNV-1a) of what a frame would show, so an unchanged frame is not drawn again.
+// Hashing what is on screen costs far less than drawing it, and catches every way of changing it
+// (UI fields are set directly by game code).
 class LooksHash {
  public:
   template <class T>
