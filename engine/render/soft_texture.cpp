@@ -1,6 +1,8 @@
 #include "engine/render/soft_texture.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/render/software_target.h"
 
@@ -27,6 +29,35 @@ std::unique_ptr<SoftTexture> SoftTexture::bind(SDL_Texture* texture, SurfacePtr 
   return soft;
 }
 
+TexturePtr SoftTexture::makeTexture(SDL_Renderer* renderer, SurfacePtr pixels, SoftwareTarget* target,
+                                    std::unique_ptr<SoftTexture>& soft) {
+  soft.reset();
+  if (!pixels) return nullptr;
+  const Uint32 format = pixels->format->format;
+  if (target != nullptr && target->draws(format) && !SDL_MUSTLOCK(pixels.get())) {
+    TexturePtr texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h));
+    void* data = nullptr;
+    int pitch = 0;
+    if (texture && SDL_LockTexture(texture.get(), nullptr, &data, &pitch) == 0) {
+      const std::size_t rowBytes = std::size_t(pixels->w) * 4;
+      for (int y = 0; y < pixels->h; ++y)
+        std::memcpy(static_cast<Uint8*>(data) + std::ptrdiff_t(y) * pitch,
+                    static_cast<const Uint8*>(pixels->pixels) + std::ptrdiff_t(y) * pixels->pitch, rowBytes);
+      SDL_UnlockTexture(texture.get());
+      // The software renderer's lock hands out the texture's own surface, which stays put.
+      SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(data, pixels->w, pixels->h, 32, pitch, format));
+      if (view) soft = bind(texture.get(), std::move(view), *target);
+      if (soft) {
+        soft->ownPixels_ = false;
+        return texture;
+      }
+    }
+  }
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+  if (texture && target != nullptr) soft = bind(texture.get(), std::move(pixels), *target);
+  return texture;
+}
+
 SoftTexture::SoftTexture(SDL_Texture* texture, SurfacePtr pixels, SoftwareTarget& target)
     : texture_(texture), serial_(nextSerial()), pixels_(std::move(pixels)), target_(target) {
   cutRuns();
@@ -43,8 +74,8 @@ SoftTexture* SoftTexture::of(SDL_Texture* texture) {
 }
 
 std::size_t SoftTexture::bytes() const {
-  return std::size_t(pixels_->pitch) * std::size_t(pixels_->h) + runs_.size() * sizeof(Run) +
-         rowStart_.size() * sizeof(std::uint32_t);
+  const std::size_t pixels = ownPixels_ ? std::size_t(pixels_->pitch) * std::size_t(pixels_->h) : 0;
+  return pixels + runs_.size() * sizeof(Run) + rowStart_.size() * sizeof(std::uint32_t);
 }
 
 void SoftTexture::cutRuns() {

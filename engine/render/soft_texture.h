@@ -24,6 +24,11 @@ class SoftTexture {
   // Keeps `pixels` (the surface the texture was made from) for `target`; binds to `texture`.
   // Null when the layout is not one the compositor draws.
   static std::unique_ptr<SoftTexture> bind(SDL_Texture* texture, SurfacePtr pixels, SoftwareTarget& target);
+  // A texture made of `pixels`. With a target, the compositor reads the texture's own pixels in
+  // place (a streaming texture of SDL's software renderer keeps them in one surface), so each
+  // picture is held once, not once for SDL and once for us; `soft` is then bound to it.
+  static TexturePtr makeTexture(SDL_Renderer* renderer, SurfacePtr pixels, SoftwareTarget* target,
+                                std::unique_ptr<SoftTexture>& soft);
   // The one bound to this texture, or null.
   static SoftTexture* of(SDL_Texture* texture);
   SoftTexture(const SoftTexture&) = delete;
@@ -43,6 +48,7 @@ class SoftTexture {
   // The runs of row y, left to right.
   const Run* runsBegin(int y) const { return runs_.data() + rowStart_[std::size_t(y)]; }
   const Run* runsEnd(int y) const { return runs_.data() + rowStart_[std::size_t(y) + 1]; }
+  // What this adds to the texture's own pixels (the runs, and the pixels if it keeps a copy).
   std::size_t bytes() const;
 
  private:
@@ -53,6 +59,7 @@ class SoftTexture {
   SDL_Texture* texture_;
   std::uint64_t serial_;
   SurfacePtr pixels_;
+  bool ownPixels_ = true;  // false: a view of the texture's pixels
   SoftwareTarget& target_;
   std::vector<Run> runs_;
   std::vector<std::uint32_t> rowStart_;

@@ -64,12 +64,11 @@ TextTexture TextCache::get(const std::string& text, const TextStyle& style) {
   }
   SurfacePtr surface = render(fonts_, text, style);
   if (!surface) return {};
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  const int w = surface->w, h = surface->h;
+  std::unique_ptr<SoftTexture> soft;
+  TexturePtr texture = SoftTexture::makeTexture(renderer_, std::move(surface), software_, soft);
   if (!texture) return {};
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  const int w = surface->w, h = surface->h;
-  std::unique_ptr<SoftTexture> soft =
-      software_ != nullptr ? SoftTexture::bind(texture.get(), std::move(surface), *software_) : nullptr;
   order_.push_front(Entry{key, std::move(texture), w, h, std::move(soft)});
   entries_[std::move(key)] = order_.begin();
   while (order_.size() > maxEntries_) {

@@ -110,13 +110,12 @@ SDL_Texture* TextureCache::store(Key key, SurfacePtr pixels) {
     // Alpha is all 255, so nothing is lost in the target's layout.
     if (SurfacePtr same{SDL_ConvertSurfaceFormat(pixels.get(), targetFormat_, 0)}) pixels = std::move(same);
   }
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+  std::size_t bytes = std::size_t(pixels->w) * std::size_t(pixels->h) * 4;
+  std::unique_ptr<SoftTexture> soft;
+  TexturePtr texture = SoftTexture::makeTexture(renderer_, std::move(pixels), software_, soft);
   if (!texture) return nullptr;
   // Opaque pictures (backgrounds) are copied rather than blended: several times faster.
   SDL_SetTextureBlendMode(texture.get(), solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  std::size_t bytes = std::size_t(pixels->w) * std::size_t(pixels->h) * 4;
-  std::unique_ptr<SoftTexture> soft =
-      software_ != nullptr ? SoftTexture::bind(texture.get(), std::move(pixels), *software_) : nullptr;
   if (soft) bytes += soft->bytes();
   order_.push_front(Entry{key, std::move(texture), bytes, std::move(soft)});
   entries_[key] = order_.begin();
