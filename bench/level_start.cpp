@@ -1,42 +1,39 @@
-// A level attempt's start on the largest shipped level: reading its files, the reset and the
-// board build with one bubble object per token. The level is rebuilt in place as a retry does.
+// A level attempt's start on the largest shipped level in the game's play scene: reading its
+// files, the reset and the board build with one bubble object per token from the game's own
+// templates. The level is rebuilt in place as a retry does.
 #include <benchmark/benchmark.h>
+
+#include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/scene.h"
-#include "engine/core/templates.h"
-#include "engine/render/sprite_renderer.h"
-#include "game/board/bubble.h"
+#include "engine/render/render_system.h"
 #include "game/board/bubble_grid.h"
 #include "game/core/commondata.h"
 #include "game/play/bubble_manager.h"
+#include "scenes/register_scenes.h"
 
 namespace {
 
 constexpr int kLargestLevel = 200;  // 622 bubbles
 
+// The game's own play scene, with every template it uses, on the largest level.
 struct PlayScene {
   engine::Engine engine{engine::Engine::Options{}};
   play::BubbleManager* manager = nullptr;
 
   PlayScene() {
-    engine.templates().add("ball", [](engine::Scene& s) -> engine::GameObject& {
-      engine::GameObject& o = s.createObject("bubble");
-      o.setTag("ball");
-      o.addBehaviour<engine::SpriteRenderer>();
-      o.addBehaviour<board::Bubble>();
-      return o;
-    });
+    engine::WindowOptions window;
+    window.headless = true;
+    engine::installWindow(engine, window);
+    scenes::registerScenes(engine);
     core::Commondata.level_number = kLargestLevel;
-    engine::Scene& scene = engine.scenes().active();
-    engine::GameObject& controller = scene.createObject("Controller");
-    controller.addBehaviour<board::BubbleGrid>();
-    manager = &controller.addBehaviour<play::BubbleManager>();
-    manager->ball_parent = &scene.createObject("ball_parent");
-    manager->bullend = &scene.createObject("bullend");
-    manager->bullbegin = &scene.createObject("bullbegin");
-    engine.frame(1.0f / 60);  // start-up: the first build
+    engine.scenes().loadScene("MainPlayScene");
+    engine.frame(1.0f / 60);  // the scene is built
+    engine.frame(1.0f / 60);  // start-up: the first board
+    engine::GameObject* controller = engine.scenes().find("Controller");
+    manager = controller != nullptr ? controller->getBehaviour<play::BubbleManager>() : nullptr;
+    if (manager == nullptr) throw std::runtime_error("the play scene has no board controller");
   }
 };
 

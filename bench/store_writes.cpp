@@ -28,7 +28,8 @@ void BM_SettingsSetInt(benchmark::State& state) {
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SettingsSetInt);
+// Real time: a durable write waits on the disk, which the CPU clock does not see.
+BENCHMARK(BM_SettingsSetInt)->UseRealTime();
 
 void BM_SettingsGetInt(benchmark::State& state) {
   const auto folder = freshFolder();
@@ -40,7 +41,7 @@ void BM_SettingsGetInt(benchmark::State& state) {
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SettingsGetInt);
+BENCHMARK(BM_SettingsGetInt)->UseRealTime();
 
 }  // namespace
 

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Glimmerpop beside two bubble shooters packaged by Debian (Frozen Bubble, XBubble), on one X
+# server of our own, each program run in turn: time to its window, time to its first complete
+# screen, memory after about 10 s, CPU sitting still in a game and in play (with input), and
+# frames per second in play. Prints min / median / max over the runs.
+#
+#   bench/peers.sh [GLIMMERPOP_BINARY] [RUNS]       (defaults: build/release/glimmerpop, 3)
+#
+# Needs Xvfb, xdotool, xwd, python3 and a C compiler; the peers come from
+#   apt-get install frozen-bubble xbubble xdotool
+# A program that is not installed is left out of the table.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+game="$(realpath "${1:-$here/../build/release/glimmerpop}")"
+runs="${2:-3}"
+work="$(mktemp -d)"
+trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+cc -O2 -o "$work/frame_counter" "$here/peers/frame_counter.c" "$(ls /usr/lib/*/libXdamage.so.1 | head -1)" -lX11
+
+display=":$((200 + RANDOM % 500))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY="$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+export SDL_AUDIODRIVER=dummy
+hz=$(getconf CLK_TCK)
+
+now() { date +%s.%N; }
+cpu_ticks() { awk '{print $14 + $15 + $16 + $17}' "/proc/$1/stat"; }
+# CPU of the process over N seconds, in percent of one core.
+cpu_over() {
+  local a b
+  a=$(cpu_ticks "$1")
+  sleep "$2"
+  b=$(cpu_ticks "$1")
+  echo "scale=1; ($b - $a) * 100 / ($hz * $2)" | bc
+}
+rss_mb() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+
+# Captures the window for a few seconds; prints when it first showed a picture that then held
+# for a quarter of a second (fewer than 2 % of its pixels changing: an idle animation may go
+# on), in ms from the launch. A blank window that holds counts only once it is not one colour.
+first_screen() {
+  python3 - "$1" "$2" 3 <<'PY'
+import struct, subprocess, sys, time
+window, launched, seconds = sys.argv[1], float(sys.argv[2]), float(sys.argv[3])
+shots = []
+end = time.time() + seconds
+while time.time() < end:
+    data = subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True).stdout
+    if len(data) > 100:
+        header = struct.unpack(">25I", data[:100])
+        body = data[header[0] + header[19] * 12:]
+        shots.append((time.time(), memoryview(body[: len(body) // 4 * 4]).cast("I")[::16]))
+def apart(a, b):
+    return len(a) != len(b) or sum(x != y for x, y in zip(a, b)) >= 0.02 * len(a)
+for i, (at, p) in enumerate(shots):
+    if len(set(p[::64])) < 2:
+        continue
+    later = [q for t, q in shots[i + 1:] if t - at <= 0.25]
+    if shots[-1][0] - at >= 0.25 and later and not any(apart(p, q) for q in later):
+        print(round((at - launched) * 1000))
+        break
+PY
+}
+
+# Play input: the mouse aims and shoots (Glimmerpop), or the arrow keys do (the peers).
+play_input() {
+  local how=$1 window=$2 seconds=$3 end
+  end=$(echo "$(now) + $seconds" | bc)
+  xdotool windowfocus "$window" 2>/dev/null || true
+  while [ "$(echo "$(now) < $end" | bc)" = 1 ]; do
+    if [ "$how" = mouse ]; then
+      eval "$(xdotool getwindowgeometry --shell "$window")"
+      xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 3 / 4)) mousedown 1
+      for x in $(seq $((WIDTH / 4)) 8 $((WIDTH * 3 / 4))); do
+        xdotool mousemove --window "$window" "$x" $((HEIGHT / 2))
+        sleep 0.016
+      done
+      xdotool mouseup 1
+    else
+      xdotool keydown Left; sleep 0.4; xdotool keyup Left
+      xdotool keydown Right; sleep 0.4; xdotool keyup Right
+      xdotool key Up
+    fi
+  done
+}
+
+measure() {
+  local name=$1 title=$2 how=$3 enter=$4
+  shift 4
+  local launched window shown pid t
+  launched=$(now)
+  "$@" >"$work/$name.log" 2>&1 &
+  pid=$!
+  window=""
+  for _ in $(seq 2000); do
+    window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.005
+  done
+  [ -z "$window" ] && { echo "$name: no window" >&2; kill "$pid"; wait "$pid" 2>/dev/null || true; return; }
+  shown=$(echo "($(now) - $launched) * 1000" | bc | cut -d. -f1)
+  t=$(first_screen "$window" "$launched")
+  # Into a game where the program opens on a menu.
+  xdotool windowfocus "$window" 2>/dev/null || true
+  for _ in $(seq "$enter"); do
+    xdotool key Return
+    sleep 0.7
+  done
+  sleep 2
+  local still mem play fps
+  still=$(cpu_over "$pid" 5)
+  mem=$(rss_mb "$pid")
+  "$work/frame_counter" "$window" 5 >"$work/fps" &
+  local counter=$!
+  play_input "$how" "$window" 5 &
+  local input=$!
+  play=$(cpu_over "$pid" 5)
+  wait "$counter" "$input" 2>/dev/null || true
+  fps=$(cat "$work/fps")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$name $shown ${t:-NA} $mem $still $play $fps" >>"$work/results"
+}
+
+# name | window title | input | Return presses into a game | command
+programs=("Glimmerpop|Glimmerpop|mouse|0|$game --data-dir $work/glimmerpop-data")
+[ -x /usr/games/frozen-bubble ] &&
+  programs+=("Frozen Bubble|Frozen-Bubble|keys|0|/usr/games/frozen-bubble --no-sound --no-fullscreen --solo")
+[ -x /usr/games/xbubble ] && programs+=("XBubble|XBubble|keys|2|/usr/games/xbubble")
+
+: >"$work/results"
+for run in $(seq "$runs"); do
+  for entry in "${programs[@]}"; do
+    IFS='|' read -r name title how enter cmd <<<"$entry"
+    # shellcheck disable=SC2086
+    measure "${name// /_}" "$title" "$how" "$enter" $cmd
+  done
+  echo "run $run of $runs done" >&2
+done
+
+python3 - "$work/results" "$runs" <<'PY'
+import statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    f = line.split()
+    rows.setdefault(f[0].replace("_", " "), []).append(f[1:])
+names = list(rows)
+figures = [("window (ms)", 0), ("first complete screen (ms)", 1), ("memory after 10 s (MB)", 2),
+           ("CPU still (%)", 3), ("CPU in play (%)", 4), ("frames per second in play", 5)]
+print(f"{sys.argv[2]} runs each, min / median / max\n")
+print("| figure | " + " | ".join(names) + " |")
+print("|---|" + "---|" * len(names))
+for label, i in figures:
+    cells = []
+    for n in names:
+        values = [float(r[i]) for r in rows[n] if r[i] != "NA"]
+        cells.append(" / ".join(f"{v:g}" for v in (min(values), statistics.median(values), max(values))) if values else "n/a")
+    print(f"| {label} | " + " | ".join(cells) + " |")
+PY
