@@ -42,8 +42,9 @@ class Behaviour : public Object {
 
   virtual void awake() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixedUpdate() {}
+  // The base hooks note that they were not overridden, so the loop stops calling them.
+  virtual void update() { noUpdate_ = true; }
+  virtual void fixedUpdate() { noFixedUpdate_ = true; }
   virtual void onCollisionEnter(const Collision&) {}
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onBecameVisible() {}
@@ -81,6 +82,7 @@ class Behaviour : public Object {
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool started_ = false;
+  bool noUpdate_ = false, noFixedUpdate_ = false;
   std::uint64_t serial_ = 0;
   static std::uint64_t nextSerial() {
     static std::uint64_t next = 0;

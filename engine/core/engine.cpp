@@ -106,11 +106,40 @@ void Engine::forEachBehaviour(F&& f) {
 }
 
 void Engine::startPending() {
-  forEachBehaviour([&](Behaviour& b) {
-    if (b.started_) return;
-    b.started_ = true;
-    guardedHook(b, "start", [&] { b.start(); });
+  if (unstarted_.empty()) return;
+  Scene* persistent = &scenes_.persistent();
+  Scene* running = &scenes_.active();
+  auto ready = [&](const Behaviour& b) {
+    const GameObject& o = *b.gameObject_;
+    return !b.started_ && b.enabled_ && !o.dead_ && (o.scene_ == persistent || o.scene_ == running) &&
+           o.activeInHierarchy();
+  };
+  starting_.clear();
+  std::erase_if(unstarted_, [&](const Ref<Behaviour>& ref) {
+    Behaviour* b = ref.get();
+    if (b == nullptr || b->started_) return true;
+    if (ready(*b)) starting_.push_back(b);
+    return false;
   });
+  if (starting_.empty()) return;
+  // In the order every other hook runs in: the persistent scene first, then creation order.
+  std::sort(starting_.begin(), starting_.end(), [&](const Behaviour* a, const Behaviour* b) {
+    const bool aFirst = a->gameObject_->scene_ == persistent, bFirst = b->gameObject_->scene_ == persistent;
+    if (aFirst != bFirst) return aFirst;
+    if (a->gameObject_->sceneOrder_ != b->gameObject_->sceneOrder_)
+      return a->gameObject_->sceneOrder_ < b->gameObject_->sceneOrder_;
+    return a->serial_ < b->serial_;
+  });
+  // Refs, since a start may destroy or switch off those after it.
+  std::vector<Ref<Behaviour>> refs;
+  refs.reserve(starting_.size());
+  for (Behaviour* b : starting_) refs.emplace_back(b);
+  for (Ref<Behaviour>& ref : refs) {
+    Behaviour* b = ref.get();
+    if (b == nullptr || !ready(*b)) continue;
+    b->started_ = true;
+    guardedHook(*b, "start", [&] { b->start(); });
+  }
 }
 
 void Engine::fixedSteps() {
@@ -125,7 +154,7 @@ void Engine::fixedSteps() {
         b.started_ = true;
         guardedHook(b, "start", [&] { b.start(); });
       }
-      guardedHook(b, "fixedUpdate", [&] { b.fixedUpdate(); });
+      if (!b.noFixedUpdate_) guardedHook(b, "fixedUpdate", [&] { b.fixedUpdate(); });
     });
     for (std::size_t i = 0; i < systems_.size(); ++i)
       guarded("fixed step", [&] { systems_[i]->fixedStep(static_cast<float>(kFixedStep)); });
@@ -151,7 +180,7 @@ void Engine::frame(float dt) {
       b.started_ = true;
       guardedHook(b, "start", [&] { b.start(); });
     }
-    guardedHook(b, "update", [&] { b.update(); });
+    if (!b.noUpdate_) guardedHook(b, "update", [&] { b.update(); });
   });
   guarded("routines", [&] { routines_.update(); });
   guarded("delayed calls", [&] { delayedCalls_.update(); });

@@ -126,6 +126,9 @@ class Engine {
   template <class F>
   void forEachBehaviour(F&& f);
   void startPending();
+  friend class GameObject;
+  // A behaviour just added waits here for its start, so a frame need not search for them.
+  void queueStart(Behaviour& behaviour) { unstarted_.emplace_back(&behaviour); }
   void fixedSteps();
   void destroyDue();
   void destroyNow(GameObject& object);
@@ -145,6 +148,9 @@ class Engine {
   RunContext runContext_;
   Templates templates_;
   std::vector<std::unique_ptr<System>> systems_;
+  // Before the scenes: behaviours added while the scenes go (in onDestroy) still queue here.
+  std::vector<Ref<Behaviour>> unstarted_;
+  std::vector<Behaviour*> starting_;  // kept so a frame allocates nothing
   SceneManager scenes_;
   struct DelayedDestroy {
     Ref<GameObject> object;

@@ -51,6 +51,7 @@ void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
   b.gameObject_ = this;
   b.serial_ = Behaviour::nextSerial();
   behaviours_.push_back(std::move(behaviour));
+  scene_->engine().queueStart(b);
   try {
     b.awake();
   } catch (const std::exception& e) {

@@ -119,5 +119,49 @@ TEST(Loop, CurrentEngineIsTheLatestAlive) {
   EXPECT_EQ(&Engine::current(), &outer);
 }
 
+struct StartNote : Behaviour {
+  explicit StartNote(std::vector<std::string>& j, std::string n) : journal(j), name(std::move(n)) {}
+  void start() override { journal.push_back(name); }
+  std::vector<std::string>& journal;
+  std::string name;
+};
+
+// Starts come from a queue, not a search, but keep the order of every other hook: the persistent
+// scene first, then objects as made, each object's behaviours as added; a switched-off object's
+// wait until it is switched on.
+TEST(Loop, StartsRunInCreationOrderAndWaitForTheirObject) {
+  std::vector<std::string> journal;
+  Engine engine;
+  Scene& scene = engine.scenes().active();
+  GameObject& a = scene.createObject("a");
+  GameObject& off = scene.createObject("off");
+  GameObject& c = scene.createObject("c");
+  GameObject& kept = scene.createObject("kept");
+  engine.scenes().dontDestroyOnLoad(kept);
+  c.addBehaviour<StartNote>(journal, "c");
+  a.addBehaviour<StartNote>(journal, "a1");
+  off.addBehaviour<StartNote>(journal, "off");
+  off.setActive(false);
+  kept.addBehaviour<StartNote>(journal, "kept");
+  a.addBehaviour<StartNote>(journal, "a2");
+  engine.frame(1.0f / 60);
+  EXPECT_EQ(journal, (std::vector<std::string>{"kept", "a1", "a2", "c"}));
+  engine.frame(1.0f / 60);
+  off.setActive(true);
+  engine.frame(1.0f / 60);
+  EXPECT_EQ(journal.back(), "off");
+  EXPECT_EQ(journal.size(), 5u);
+}
+
+struct MakesOneOnTheWayOut : Behaviour {
+  void onDestroy() override { gameObject().scene().createObject("late").addBehaviour<Behaviour>(); }
+};
+
+TEST(Loop, ABehaviourAddedWhileTheEngineGoesIsHarmless) {
+  Engine engine;
+  engine.scenes().active().createObject("last").addBehaviour<MakesOneOnTheWayOut>();
+  engine.frame(1.0f / 60);
+}
+
 }  // namespace
 }  // namespace engine
