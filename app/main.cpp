@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
 #include "engine/net/data_folder_choice.h"
+#include "engine/render/raster_cache.h"
 #include "engine/render/render_system.h"
 #include "engine/store/profile_lock.h"
 #include "engine/store/store_system.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv) {
     }
   }
   openLogFile(options);
+  // Rasterised pictures are kept beside the saved settings, so the next start draws sooner.
+  if (auto folder = engine::dataFolderFor(options)) engine::RasterCache::setFolder(*folder / "pictures");
 
   engine::Engine engine(options);
   if (cl.census) return printCensus(program);

@@ -8,6 +8,7 @@
 
 #include "engine/log/log.h"
 #include "engine/render/pixels.h"
+#include "engine/render/raster_cache.h"
 #include "engine/render/svg_size.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ std::shared_ptr<Picture> Picture::fromFile(const std::filesystem::path& file, st
     p->width_ = size->width;
     p->height_ = size->height;
     p->svg_ = std::move(bytes);
+    p->svgHash_ = RasterCache::hashOf(p->svg_);
     return p;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
@@ -82,9 +84,11 @@ SurfacePtr Picture::rasterise(int w, int h) const {
   }
   w = std::clamp(w, 1, kMaxRasterSide);
   h = std::clamp(h, 1, kMaxRasterSide);
+  if (SurfacePtr kept = RasterCache::load(name_, svgHash_, w, h)) return kept;
   SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), int(svg_.size()));
   SurfacePtr s = toArgb(IMG_LoadSizedSVG_RW(rw, w, h));
   SDL_RWclose(rw);
+  if (s) RasterCache::store(name_, svgHash_, *s);
   if (!s && !reported_) {
     reported_ = true;
     log::error("cannot rasterise picture '" + name_ + "': " + IMG_GetError());

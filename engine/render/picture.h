@@ -34,6 +34,7 @@ class Picture {
   std::string name_;
   float width_ = 0, height_ = 0;
   std::string svg_;
+  std::uint64_t svgHash_ = 0;
   SurfacePtr bitmap_;
   std::uint64_t id_ = 0;
   mutable bool reported_ = false;

@@ -1,0 +1,101 @@
+#include "engine/render/raster_cache.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "engine/log/log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<char, 4> kMagic{'G', 'P', 'R', '1'};
+
+struct Header {
+  std::array<char, 4> magic = kMagic;
+  std::uint32_t w = 0, h = 0;
+  std::uint64_t nameHash = 0, svgHash = 0;
+};
+
+std::optional<std::filesystem::path>& currentFolder() {
+  static std::optional<std::filesystem::path> folder;
+  return folder;
+}
+
+std::uint64_t fnv(std::string_view bytes, std::uint64_t h = 0xCBF29CE484222325ull) {
+  for (char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  return h;
+}
+
+std::filesystem::path fileFor(const std::filesystem::path& folder, std::uint64_t nameHash, std::uint64_t svgHash, int w,
+                              int h) {
+  char name[80];
+  std::snprintf(name, sizeof name, "%016llx-%dx%d-%016llx.argb", static_cast<unsigned long long>(nameHash), w, h,
+                static_cast<unsigned long long>(svgHash));
+  return folder / name;
+}
+
+}  // namespace
+
+void RasterCache::setFolder(std::optional<std::filesystem::path> folder) { currentFolder() = std::move(folder); }
+
+const std::optional<std::filesystem::path>& RasterCache::folder() { return currentFolder(); }
+
+std::uint64_t RasterCache::hashOf(std::string_view svg) { return fnv(svg); }
+
+SurfacePtr RasterCache::load(std::string_view name, std::uint64_t svgHash, int w, int h) {
+  const auto& folder = currentFolder();
+  if (!folder || w < 1 || h < 1) return nullptr;
+  const std::uint64_t nameHash = fnv(name);
+  std::ifstream in(fileFor(*folder, nameHash, svgHash, w, h), std::ios::binary);
+  if (!in) return nullptr;
+  Header header;
+  if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||
+      header.w != std::uint32_t(w) || header.h != std::uint32_t(h) || header.nameHash != nameHash ||
+      header.svgHash != svgHash)
+    return nullptr;
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!s) return nullptr;
+  const std::streamsize rowBytes = std::streamsize(w) * 4;
+  for (int y = 0; y < h; ++y)
+    if (!in.read(static_cast<char*>(s->pixels) + std::ptrdiff_t(y) * s->pitch, rowBytes)) return nullptr;
+  return s;
+}
+
+void RasterCache::store(std::string_view name, std::uint64_t svgHash, const SDL_Surface& pixels) {
+  const auto& folder = currentFolder();
+  if (!folder || pixels.format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  std::error_code ec;
+  std::filesystem::create_directories(*folder, ec);
+  Header header;
+  header.w = std::uint32_t(pixels.w);
+  header.h = std::uint32_t(pixels.h);
+  header.nameHash = fnv(name);
+  header.svgHash = svgHash;
+  const std::filesystem::path file = fileFor(*folder, header.nameHash, svgHash, pixels.w, pixels.h);
+  // Written aside and renamed into place, so a start never reads half a file.
+  std::filesystem::path part = file;
+  part += ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int y = 0; y < pixels.h && out; ++y)
+      out.write(static_cast<const char*>(pixels.pixels) + std::ptrdiff_t(y) * pixels.pitch,
+                std::streamsize(pixels.w) * 4);
+    if (!out) {
+      static bool reported = false;
+      if (!reported) log::warning("cannot keep rasterised pictures in " + folder->string());
+      reported = true;
+      out.close();
+      std::filesystem::remove(part, ec);
+      return;
+    }
+  }
+  std::filesystem::rename(part, file, ec);
+  if (ec) std::filesystem::remove(part, ec);
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/sdl_ptr.h"
+
+namespace engine {
+
+// Rasterised SVG pictures kept on disk in the data folder, so a start draws its first screen
+// from plain pixel files instead of rasterising every picture again. Each file is named by the
+// picture, its size and a hash of the SVG's text, and says all three in its header: a changed
+// SVG simply misses. A damaged or unreadable file is a miss too; nothing here is ever fatal.
+class RasterCache {
+ public:
+  // Where the files go; none (the default, and tests) keeps nothing.
+  static void setFolder(std::optional<std::filesystem::path> folder);
+  static const std::optional<std::filesystem::path>& folder();
+
+  static std::uint64_t hashOf(std::string_view svg);
+  // The pixels kept for this picture at w x h, if any.
+  static SurfacePtr load(std::string_view name, std::uint64_t svgHash, int w, int h);
+  // Keeps ARGB8888 pixels for later starts.
+  static void store(std::string_view name, std::uint64_t svgHash, const SDL_Surface& pixels);
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/render/picture.h"
+#include "engine/render/raster_cache.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A picture cache folder of the test's own, dropped again afterwards.
+struct KeptPictures : ::testing::Test {
+  KeptPictures() {
+    folder = fs::path(::testing::TempDir()) / ("pictures-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    RasterCache::setFolder(folder);
+  }
+  ~KeptPictures() override {
+    RasterCache::setFolder(std::nullopt);
+    fs::remove_all(folder);
+  }
+  static std::shared_ptr<Picture> svg(const std::string& name, const std::string& colour) {
+    const fs::path file = fs::path(::testing::TempDir()) / (name + ".svg");
+    std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' "
+                           "height='10' fill='" +
+                               colour + "'/></svg>";
+    std::string error;
+    auto p = Picture::fromFile(file, name, error);
+    EXPECT_TRUE(p) << error;
+    return p;
+  }
+  static Uint32 firstPixel(SDL_Surface* s) {
+    Uint32 px = 0;
+    std::memcpy(&px, s->pixels, 4);
+    return px;
+  }
+  std::size_t files() const {
+    std::size_t n = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) n += entry.path().extension() == ".argb";
+    return n;
+  }
+  fs::path folder;
+};
+
+TEST_F(KeptPictures, ASecondStartReadsThePixelsTheFirstRasterised) {
+  const auto red = svg("swatch", "#ff0000");
+  SurfacePtr first = red->rasterise(20, 20);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(files(), 1u);
+  SurfacePtr kept = RasterCache::load("swatch", RasterCache::hashOf(std::string("x")), 20, 20);
+  EXPECT_FALSE(kept) << "another SVG text misses";
+  SurfacePtr again = red->rasterise(20, 20);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(firstPixel(again.get()), firstPixel(first.get()));
+  red->rasterise(30, 30);
+  EXPECT_EQ(files(), 2u) << "one file per size";
+}
+
+TEST_F(KeptPictures, AnEditedPictureIsRasterisedAfresh) {
+  const Uint32 red = firstPixel(svg("swatch", "#ff0000")->rasterise(20, 20).get());
+  const Uint32 blue = firstPixel(svg("swatch", "#0000ff")->rasterise(20, 20).get());
+  EXPECT_NE(red, blue);
+}
+
+TEST_F(KeptPictures, ADamagedFileIsAMissNotAFailure) {
+  const auto red = svg("swatch", "#ff0000");
+  const Uint32 fresh = firstPixel(red->rasterise(20, 20).get());
+  for (const auto& entry : fs::directory_iterator(folder)) fs::resize_file(entry.path(), 40);
+  SurfacePtr again = red->rasterise(20, 20);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(firstPixel(again.get()), fresh);
+}
+
+TEST_F(KeptPictures, AnUnwritableFolderKeepsNothingAndDrawsOn) {
+  fs::create_directories(folder.parent_path());
+  std::ofstream(folder) << "a file where the folder should be";
+  SurfacePtr s = svg("swatch", "#ff0000")->rasterise(20, 20);
+  EXPECT_TRUE(s);
+  fs::remove(folder);
+}
+
+}  // namespace
+}  // namespace engine
