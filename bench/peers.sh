@@ -126,7 +126,7 @@ measure() {
 }
 
 # name | window title | input | Return presses into a game | command
-programs=("Glimmerpop|Glimmerpop|mouse|0|$game --data-dir $work/glimmerpop-data")
+programs=("Glimmerpop|Glimmerpop|mouse|0|$game --level 1 --data-dir $work/glimmerpop-data")
 [ -x /usr/games/frozen-bubble ] &&
   programs+=("Frozen Bubble|Frozen-Bubble|keys|0|/usr/games/frozen-bubble --no-sound --no-fullscreen --solo")
 [ -x /usr/games/xbubble ] && programs+=("XBubble|XBubble|keys|2|/usr/games/xbubble")
