@@ -104,6 +104,8 @@ class MainLayerManager : public engine::Behaviour {
   void hideBanner();
   services::EventHandler pauseAdsHandler();
   void lock();
+  // An offer of more shots or time: pay, grant, close.
+  void buyExtra(void (play::BubbleManager::*grant)(), void (MainLayerManager::*close)());
   void retryFromLivesCheck();
   void leaveToMap();
   void showPlayButtons();

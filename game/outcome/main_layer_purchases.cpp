@@ -87,28 +87,24 @@ void MainLayerManager::ClosePlanBuyClean() {
 }
 
 void MainLayerManager::Plan_buy_bubbles() {
-  play::BubbleManager* board = bullemanage.get();
-  if (coins() < G.price_bubbles) {
-    // As "no thanks": the lose panel comes up over the same backdrop.
-    click();
-    cancelPlanBuy();
-    return;
-  }
-  if (progress::GameDataManager* data = progress::GameDataManager::Instance()) data->AddCoinNumber(-G.price_bubbles);
-  if (board != nullptr) board->resetbuyBallData();
-  ClosePlanBuyBubbles();
+  buyExtra(&play::BubbleManager::resetbuyBallData, &MainLayerManager::ClosePlanBuyBubbles);
 }
 
 void MainLayerManager::Plan_buy_times() {
-  play::BubbleManager* board = bullemanage.get();
+  buyExtra(&play::BubbleManager::resetbuyTimeData, &MainLayerManager::ClosePlanBuyTimes);
+}
+
+// Both offers cost the same; too few coins counts as "no thanks", so the lose panel comes up
+// over the same backdrop.
+void MainLayerManager::buyExtra(void (play::BubbleManager::*grant)(), void (MainLayerManager::*close)()) {
   if (coins() < G.price_bubbles) {
     click();
     cancelPlanBuy();
     return;
   }
   if (progress::GameDataManager* data = progress::GameDataManager::Instance()) data->AddCoinNumber(-G.price_bubbles);
-  if (board != nullptr) board->resetbuyTimeData();
-  ClosePlanBuyTimes();
+  if (play::BubbleManager* board = bullemanage.get()) (board->*grant)();
+  (this->*close)();
 }
 
 void MainLayerManager::ClosePlanBuyBubbles() {
