@@ -48,7 +48,7 @@ GameObject& topBar(Scene& scene, engine::Transform* canvas, menus::MainMenu& men
 }
 
 GameObject& settingsPanel(Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
-  const Vec2 size{608, 456};
+  const Vec2 size{608, 720};
   GameObject& p = panelBox(scene, "planset", canvas, "menu_planset", size, "Settings");
   engine::Transform* t = &p.transform();
   buttonAt(scene, "ButtonBGMset", t, size, {140, 132, 128, 128}, "music_image_0", &menu,

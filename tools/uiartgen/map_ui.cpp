@@ -143,11 +143,21 @@ void topBar(Catalogue& c) {
 
 void mapPanels(Catalogue& c) {
   {
-    Frame f = panelFrame(560, 380, pal::buttonPurple);
+    Frame f = panelFrame(560, 644, pal::buttonPurple);
     f.roundBed("ButtonBGMset", f.cx() - 100, f.y + 150, 64);
     f.roundBed("Buttonaudioset", f.cx() + 100, f.y + 150, 64);
     f.place("music_label", f.cx() - 170, f.y + 230, 140, 44);
     f.place("sound_label", f.cx() + 30, f.y + 230, 140, 44);
+    // Rows below the switches: a word on the left, a long button on the right, a rule above each.
+    const char* rows[3] = {"colours", "motion", "keys"};
+    for (int i = 0; i < 3; ++i) {
+      const double top = f.y + 294 + 110 * i;
+      PathData rule;
+      rule.M(f.x + 40, top - 10).L(f.x + f.w - 40, top - 10);
+      f.svg.path(rule, line(Colour::hex("#E6CB95"), 3));
+      f.place(std::string(rows[i]) + "_label", f.x + 24, top + 12, 240, 60);
+      f.place(rows[i], f.x + 276, top, 260, 84);
+    }
     f.closePlace();
     f.addTo(c, "menu_planset");
   }
