@@ -47,13 +47,13 @@ std::string hillPath(double baseY, double amp, double phase, double waves) {
 
 Svg meadow() {
   Svg svg(W, H);
+  svg.add(rect(0, 0, W, H, 0,
+               fill(svg.linearUser({{0, Colour::hex(0x86cdef)}, {1, Colour::hex(0xdff3fa)}}, 0, 0, 0, 1250))));
   svg.add(
-      rect(0, 0, W, H, 0, fill(svg.linear(0, 0, 0, 1250, {{0, Colour::hex(0x86cdef)}, {1, Colour::hex(0xdff3fa)}}))));
-  svg.add(circle(
-      650, 180, 300,
-      fill(svg.radial(
-          650, 180, 300,
-          {{0, Colour::hex(0xfffbe0), 0.95}, {0.25, Colour::hex(0xfff3c0), 0.5}, {1, Colour::hex(0xfff3c0), 0}}))));
+      circle(650, 180, 300,
+             fill(svg.radialUser(
+                 {{0, Colour::hex(0xfffbe0), 0.95}, {0.25, Colour::hex(0xfff3c0), 0.5}, {1, Colour::hex(0xfff3c0), 0}},
+                 650, 180, 300))));
   svg.add(circle(650, 180, 62, fill(Colour::hex(0xfff6cf))));
   cloud(svg, 170, 260, 1.2, 0.75);
   cloud(svg, 560, 520, 0.9, 0.6);
@@ -67,7 +67,7 @@ Svg meadow() {
   }
   svg.add(path(hillPath(1390, 46, 2.2, 1.1), fill(Colour::hex(0xaedb92))));
   svg.add(path(hillPath(1540, 30, 4.0, 0.9),
-               fill(svg.linear(0, 1480, 0, H, {{0, Colour::hex(0x9ed183)}, {1, Colour::hex(0x86c06c)}}))));
+               fill(svg.linearUser({{0, Colour::hex(0x9ed183)}, {1, Colour::hex(0x86c06c)}}, 0, 1480, 0, H))));
   Scatter rnd(7);
   const Colour petals[3] = {Colour::hex(0xfff1a8), Colour::hex(0xffd1dc), kWhite};
   for (int i = 0; i < 46; ++i) {
@@ -96,8 +96,8 @@ Svg forest() {
   Svg svg(W, H);
   svg.add(
       rect(0, 0, W, H, 0,
-           fill(svg.linear(0, 0, 0, H,
-                           {{0, Colour::hex(0xd6ecd9)}, {0.6, Colour::hex(0xacd0b4)}, {1, Colour::hex(0x86b590)}}))));
+           fill(svg.linearUser({{0, Colour::hex(0xd6ecd9)}, {0.6, Colour::hex(0xacd0b4)}, {1, Colour::hex(0x86b590)}},
+                               0, 0, 0, H))));
   // Light through the canopy.
   for (int i = 0; i < 4; ++i) {
     double x = 80 + i * 170;
@@ -118,7 +118,7 @@ Svg forest() {
     svg.add(circle(x + (x < 0 ? 110 : -110), 30, 120, fill(Colour::hex(0xa9d3b1), 0.8)));
   }
   svg.add(path(hillPath(1500, 24, 1.0, 1.4),
-               fill(svg.linear(0, 1460, 0, H, {{0, Colour::hex(0x8fbf8f)}, {1, Colour::hex(0x78aa7a)}}))));
+               fill(svg.linearUser({{0, Colour::hex(0x8fbf8f)}, {1, Colour::hex(0x78aa7a)}}, 0, 1460, 0, H))));
   // Mushrooms and ferns at the foot.
   for (int i = 0; i < 6; ++i) {
     double x = 60 + i * 135 + rnd.range(-20, 20), y = 1580 + rnd.range(-30, 60);
@@ -146,19 +146,19 @@ Svg seaside() {
   const double horizon = 1180;
   svg.add(
       rect(0, 0, W, horizon + 10, 0,
-           fill(svg.linear(0, 0, 0, horizon,
-                           {{0, Colour::hex(0x8f86c9)}, {0.45, Colour::hex(0xe7a6b8)}, {1, Colour::hex(0xffd09a)}}))));
-  svg.add(circle(
-      396, horizon, 340,
-      fill(svg.radial(
-          396, horizon, 340,
-          {{0, Colour::hex(0xfff0c0), 0.9}, {0.4, Colour::hex(0xffd9a0), 0.45}, {1, Colour::hex(0xffd9a0), 0}}))));
+           fill(svg.linearUser({{0, Colour::hex(0x8f86c9)}, {0.45, Colour::hex(0xe7a6b8)}, {1, Colour::hex(0xffd09a)}},
+                               0, 0, 0, horizon))));
+  svg.add(
+      circle(396, horizon, 340,
+             fill(svg.radialUser(
+                 {{0, Colour::hex(0xfff0c0), 0.9}, {0.4, Colour::hex(0xffd9a0), 0.45}, {1, Colour::hex(0xffd9a0), 0}},
+                 396, horizon, 340))));
   svg.add(circle(396, horizon, 118, fill(Colour::hex(0xffe7b0))));
   cloud(svg, 150, 430, 1.1, 0.35);
   cloud(svg, 620, 700, 0.9, 0.3);
-  svg.add(
-      rect(0, horizon, W, 300, 0,
-           fill(svg.linear(0, horizon, 0, horizon + 300, {{0, Colour::hex(0xf2b39a)}, {1, Colour::hex(0x9d8fc6)}}))));
+  svg.add(rect(
+      0, horizon, W, 300, 0,
+      fill(svg.linearUser({{0, Colour::hex(0xf2b39a)}, {1, Colour::hex(0x9d8fc6)}}, 0, horizon, 0, horizon + 300))));
   for (int i = 0; i < 9; ++i) {
     double y = horizon + 14 + i * 30, w = 220 - i * 12 + (i % 2) * 40;
     svg.add(rect(396 - w / 2, y, w, 7, 3.5, fill(Colour::hex(0xfff2cc), 0.45 - i * 0.03)));
@@ -166,7 +166,7 @@ Svg seaside() {
   const double shore = horizon + 300;
   svg.add(path("M-20," + num(shore) + " C200," + num(shore - 26) + " 520," + num(shore + 20) + " 812," +
                    num(shore - 10) + " L812,1760 L-20,1760 Z",
-               fill(svg.linear(0, shore, 0, H, {{0, Colour::hex(0xf6dcb0)}, {1, Colour::hex(0xeac08c)}}))));
+               fill(svg.linearUser({{0, Colour::hex(0xf6dcb0)}, {1, Colour::hex(0xeac08c)}}, 0, shore, 0, H))));
   svg.add(
       path("M-20," + num(shore + 4) + " C200," + num(shore - 22) + " 520," + num(shore + 24) + " 812," + num(shore - 6),
            stroke(kWhite, 10, 0.7)));
@@ -200,8 +200,8 @@ Svg night() {
   Svg svg(W, H);
   svg.add(
       rect(0, 0, W, H, 0,
-           fill(svg.linear(0, 0, 0, H,
-                           {{0, Colour::hex(0x1f2458)}, {0.6, Colour::hex(0x3b3d7e)}, {1, Colour::hex(0x5a5294)}}))));
+           fill(svg.linearUser({{0, Colour::hex(0x1f2458)}, {0.6, Colour::hex(0x3b3d7e)}, {1, Colour::hex(0x5a5294)}},
+                               0, 0, 0, H))));
   Scatter rnd(3);
   for (int i = 0; i < 90; ++i) {
     double x = rnd.range(6, W - 6), y = rnd.range(6, 1400);
@@ -212,19 +212,19 @@ Svg night() {
     double x = rnd.range(40, W - 40), y = rnd.range(40, 1300);
     svg.add(polygon(starPoints(x, y, rnd.range(8, 13), 2.4, 4), fill(Colour::hex(0xfff8e0), 0.8)));
   }
-  svg.add(circle(
-      610, 230, 230,
-      fill(svg.radial(
-          610, 230, 230,
-          {{0, Colour::hex(0xfff4c8), 0.55}, {0.35, Colour::hex(0xd9d4ff), 0.18}, {1, Colour::hex(0xd9d4ff), 0}}))));
   svg.add(
-      circle(610, 230, 72, fill(svg.radial(590, 210, 80, {{0, Colour::hex(0xfffbe6)}, {1, Colour::hex(0xf2e6b0)}}))));
+      circle(610, 230, 230,
+             fill(svg.radialUser(
+                 {{0, Colour::hex(0xfff4c8), 0.55}, {0.35, Colour::hex(0xd9d4ff), 0.18}, {1, Colour::hex(0xd9d4ff), 0}},
+                 610, 230, 230))));
+  svg.add(circle(610, 230, 72,
+                 fill(svg.radialUser({{0, Colour::hex(0xfffbe6)}, {1, Colour::hex(0xf2e6b0)}}, 590, 210, 80))));
   svg.add(circle(632, 248, 12, fill(Colour::hex(0xe6d89c), 0.7)));
   svg.add(circle(588, 262, 8, fill(Colour::hex(0xe6d89c), 0.7)));
   svg.add(circle(600, 204, 6, fill(Colour::hex(0xe6d89c), 0.6)));
   svg.add(path(hillPath(1420, 40, 1.2, 1.2), fill(Colour::hex(0x343873))));
   svg.add(path(hillPath(1560, 34, 3.1, 0.9),
-               fill(svg.linear(0, 1500, 0, H, {{0, Colour::hex(0x2a2d63)}, {1, Colour::hex(0x22244f)}}))));
+               fill(svg.linearUser({{0, Colour::hex(0x2a2d63)}, {1, Colour::hex(0x22244f)}}, 0, 1500, 0, H))));
   for (int i = 0; i < 16; ++i) {
     double x = rnd.range(20, W - 20), y = rnd.range(1450, H - 30);
     svg.add(circle(x, y, 9, fill(Colour::hex(0xfff08a), 0.18)));

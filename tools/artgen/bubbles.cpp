@@ -63,9 +63,9 @@ Svg colourBall() {
     svg.add(path(d, fill(bubbleColour(i + 1))));
   }
   // Shade the wedges into one sphere.
-  std::string shade = svg.radial(
-      C - 11, C - 13, 52,
-      {{0, kWhite, 0.55}, {0.45, kWhite, 0}, {0.8, Colour{20, 10, 40}, 0.15}, {1, Colour{20, 10, 40}, 0.45}});
+  std::string shade = svg.radialUser(
+      {{0, kWhite, 0.55}, {0.45, kWhite, 0}, {0.8, Colour{20, 10, 40}, 0.15}, {1, Colour{20, 10, 40}, 0.45}}, C - 11,
+      C - 13, 52);
   svg.add(circle(C, C, r, fill(shade)));
   svg.add(circle(C, C, r, stroke(Colour::hex(0x3d2f52), 3)));
   sphereShine(svg, C, C, R);
@@ -76,8 +76,8 @@ Svg colourBall() {
 
 void bombGlyph(Svg& svg, double cx, double cy, double r, bool withSpark) {
   Colour body = Colour::hex(0x394150);
-  std::string g = svg.radial(cx - 0.35 * r, cy - 0.4 * r, 1.4 * r,
-                             {{0, Colour::hex(0x7a8596)}, {0.45, body}, {1, Colour::hex(0x1b1f27)}});
+  std::string g = svg.radialUser({{0, Colour::hex(0x7a8596)}, {0.45, body}, {1, Colour::hex(0x1b1f27)}}, cx - 0.35 * r,
+                                 cy - 0.4 * r, 1.4 * r);
   double w = r * 3 / 27;
   // Fuse from the cap to the spark.
   double capX = cx + 0.55 * r, capY = cy - 0.72 * r;
@@ -115,7 +115,7 @@ Svg lightningShot() {
   Svg svg(72, 72);
   Colour base = Colour::hex(0x5a49c8);
   sphere(svg, C, C, R, base);
-  std::string glow = svg.radial(C, C + 2, 26, {{0, Colour::hex(0xfff7a8), 0.85}, {1, Colour::hex(0xfff7a8), 0}});
+  std::string glow = svg.radialUser({{0, Colour::hex(0xfff7a8), 0.85}, {1, Colour::hex(0xfff7a8), 0}}, C, C + 2, 26);
   svg.add(circle(C, C + 2, 26, fill(glow)));
   svg.add(path(boltPath(C, C + 1.5, 24), fillStroke(Colour::hex(0xFFDC3A), Colour::hex(0x6b4a00), 2.6)));
   return svg;
@@ -130,7 +130,7 @@ Svg stone() {
     pts.emplace_back(C + radii[i] * std::cos(a), C + 0.5 + radii[i] * std::sin(a));
   }
   Colour base = Colour::hex(0x8e959e);
-  std::string g = svg.radial(C - 11, C - 12, 50, {{0, base.lighter(0.45)}, {0.45, base}, {1, base.darker(0.35)}});
+  std::string g = svg.radialUser({{0, base.lighter(0.45)}, {0.45, base}, {1, base.darker(0.35)}}, C - 11, C - 12, 50);
   svg.add(path(smoothClosed(pts), fillStroke(g, base.darker(0.5), 3)));
   Colour crack = base.darker(0.55);
   svg.add(path("M20,17 L27,27 L24,35 L31,43", stroke(crack, 2.2)));
@@ -155,7 +155,7 @@ Svg mossStone() {
     pts.emplace_back(C + 30.5 * std::cos(b), C + 30.5 * std::sin(b));
   }
   Colour base = Colour::hex(0x6f7b8a);
-  std::string g = svg.linear(0, 4, 0, 68, {{0, base.lighter(0.35)}, {0.55, base}, {1, base.darker(0.35)}});
+  std::string g = svg.linearUser({{0, base.lighter(0.35)}, {0.55, base}, {1, base.darker(0.35)}}, 0, 4, 0, 68);
   std::string d;
   for (int i = 0; i < 6; ++i) {
     double a = rad(-90 + 60.0 * i);
@@ -181,7 +181,7 @@ Svg vortexFrame(int frame, int frames) {
   Svg svg(72, 72);
   Colour base = Colour::hex(0x3b2a7a);
   std::string g =
-      svg.radial(C, C, 36, {{0, Colour::hex(0x120a2e)}, {0.35, Colour::hex(0x2a1c63)}, {1, Colour::hex(0x6b56d6)}});
+      svg.radialUser({{0, Colour::hex(0x120a2e)}, {0.35, Colour::hex(0x2a1c63)}, {1, Colour::hex(0x6b56d6)}}, C, C, 36);
   svg.add(circle(C, C, R - 1.5, fillStroke(g, base.darker(0.4), 3)));
   double turn = 120.0 * frame / frames;  // three arms: a third of a turn loops
   for (int arm = 0; arm < 3; ++arm) {
@@ -268,8 +268,9 @@ Svg rowLightning() {
 }
 
 void miniBubble(Svg& svg, double x, double y, double r) {
-  std::string g = svg.radial(x - 0.35 * r, y - 0.4 * r, 1.3 * r,
-                             {{0, kWhite, 0.95}, {0.5, Colour::hex(0xc9f1ff), 0.7}, {1, Colour::hex(0x5cc1e0), 0.9}});
+  std::string g =
+      svg.radialUser({{0, kWhite, 0.95}, {0.5, Colour::hex(0xc9f1ff), 0.7}, {1, Colour::hex(0x5cc1e0), 0.9}},
+                     x - 0.35 * r, y - 0.4 * r, 1.3 * r);
   svg.add(circle(x, y, r, fillStroke(g, Colour::hex(0x2f7f9c), 1.6)));
   svg.add(circle(x - 0.35 * r, y - 0.35 * r, 0.28 * r, fill(kWhite, 0.95)));
 }
@@ -295,8 +296,8 @@ Svg iceCube() {
   Svg svg(72, 72);
   Colour edge = Colour::hex(0x3f7fa8);
   svg.add(polygon({{36, 6}, {64, 20}, {36, 34}, {8, 20}}, fillStroke(Colour::hex(0xeefaff), edge, 3)));
-  std::string left = svg.linear(8, 20, 36, 66, {{0, Colour::hex(0xbfe6fa)}, {1, Colour::hex(0x8ccbed)}});
-  std::string right = svg.linear(64, 20, 36, 66, {{0, Colour::hex(0xa8dcf6)}, {1, Colour::hex(0x6cb4df)}});
+  std::string left = svg.linearUser({{0, Colour::hex(0xbfe6fa)}, {1, Colour::hex(0x8ccbed)}}, 8, 20, 36, 66);
+  std::string right = svg.linearUser({{0, Colour::hex(0xa8dcf6)}, {1, Colour::hex(0x6cb4df)}}, 64, 20, 36, 66);
   svg.add(polygon({{8, 20}, {36, 34}, {36, 66}, {8, 52}}, fillStroke(left, edge, 3)));
   svg.add(polygon({{64, 20}, {36, 34}, {36, 66}, {64, 52}}, fillStroke(right, edge, 3)));
   svg.add(path("M14,28 L14,44 M18,30 L18,38", stroke(kWhite, 2.4, 0.75)));
@@ -352,7 +353,7 @@ Svg shotToken(bool plus) {
   Svg svg(72, 72);
   Colour base = plus ? Colour::hex(0x3aa845) : Colour::hex(0xd8323f);
   Colour edge = base.darker(0.55);
-  std::string g = svg.radial(C - 10, C - 12, 52, {{0, base.lighter(0.45)}, {0.45, base}, {1, base.darker(0.3)}});
+  std::string g = svg.radialUser({{0, base.lighter(0.45)}, {0.45, base}, {1, base.darker(0.3)}}, C - 10, C - 12, 52);
   // A coin with a notched rim: tokens are flat, bubbles are round.
   std::vector<Pt> rim;
   for (int i = 0; i < 24; ++i) {
@@ -375,7 +376,7 @@ Svg shotToken(bool plus) {
 
 Svg trappedPuppy() {
   Svg svg(72, 72);
-  std::string inside = svg.radial(C, C, 36, {{0, Colour::hex(0xe6f6ff)}, {1, Colour::hex(0xa9d8f0)}});
+  std::string inside = svg.radialUser({{0, Colour::hex(0xe6f6ff)}, {1, Colour::hex(0xa9d8f0)}}, C, C, 36);
   svg.add(circle(C, C, R - 1.5, fill(inside)));
   HeadPose head;
   head.cx = C;

@@ -2,16 +2,19 @@
 
 #include <cmath>
 
+#include "tools/common/pup.h"
+
 namespace artgen {
 namespace {
 
-const Colour kWhite{255, 255, 255};
-const Colour kFur = Colour::hex(0xE9B36F);
-const Colour kFurDark = Colour::hex(0x8a5527);
-const Colour kEar = Colour::hex(0x9a6234);
-const Colour kCream = Colour::hex(0xFFF1D8);
-const Colour kInk = Colour::hex(0x2b1d16);
-const Colour kCollar = Colour::hex(0xE0454F);
+namespace pup = drawing::pup;
+const Colour kWhite = pup::white;
+const Colour kFur = pup::fur;
+const Colour kFurDark = pup::furDark;
+const Colour kEar = pup::ear;
+const Colour kCream = pup::cream;
+const Colour kInk = pup::ink;
+const Colour kCollar = pup::collar;
 
 std::string P(double x, double y) { return num(x) + "," + num(y); }
 
@@ -34,20 +37,12 @@ void drawEye(Svg& svg, Eyes eyes, double x, double y, double s, double lookX, do
       }
       if (eyes == Eyes::Sad) {
         // A heavy upper lid.
-        double dir = left ? -1 : 1;
-        svg.add(
-            path("M" + P(x - s * 1.1, y - s * (0.6 + 0.35 * dir)) + " L" + P(x + s * 1.1, y - s * (0.6 - 0.35 * dir)),
-                 stroke(kInk, weight * 0.8)));
+        svg.add(path(pup::sadLid(x, y, s, left), stroke(kInk, weight * 0.8)));
       }
       break;
     }
-    case Eyes::Closed:
-      svg.add(path("M" + P(x - s, y) + " Q" + P(x, y + s * 0.9) + " " + P(x + s, y), stroke(kInk, weight)));
-      break;
-    case Eyes::Happy:
-      svg.add(path("M" + P(x - s, y + s * 0.35) + " Q" + P(x, y - s * 1.1) + " " + P(x + s, y + s * 0.35),
-                   stroke(kInk, weight)));
-      break;
+    case Eyes::Closed: svg.add(path(pup::closedEye(x, y, s), stroke(kInk, weight))); break;
+    case Eyes::Happy: svg.add(path(pup::happyEye(x, y, s), stroke(kInk, weight))); break;
     case Eyes::Narrow: {
       double px = x + lookX * s * 0.25;
       svg.add(ellipse(px, y + s * 0.1, s * 0.8, s * 0.8, fill(kInk)));
@@ -78,69 +73,46 @@ void drawEye(Svg& svg, Eyes eyes, double x, double y, double s, double lookX, do
 
 void drawPupHead(Svg& svg, const HeadPose& h) {
   const double r = h.r;
-  const double w = std::max(1.4, r * 3.0 / 40.0);
-  svg.open(translate(h.cx, h.cy) + " rotate(" + num(h.tilt) + ")");
+  const double w = pup::lineWeight(r);
+  svg.open(translate(h.cx, h.cy) + " " + rotate(h.tilt));
   // Ears hang from the top of the skull and swing up as they perk.
   for (int side : {-1, 1}) {
-    double ax = side * 0.76 * r, ay = -0.5 * r;
-    double swing = -side * (-12 + h.earLift * 70);
-    std::vector<Pt> ear = {{ax - side * 0.2 * r, ay - 0.14 * r},  {ax + side * 0.34 * r, ay + 0.02 * r},
-                           {ax + side * 0.52 * r, ay + 0.62 * r}, {ax + side * 0.3 * r, ay + 1.02 * r},
-                           {ax - side * 0.02 * r, ay + 0.84 * r}, {ax - side * 0.12 * r, ay + 0.32 * r}};
-    svg.add(path(smoothClosed(ear),
-                 fillStroke(kEar, kEar.darker(0.45), w) + " transform=\"" + rotate(swing, ax, ay) + "\""));
+    const pup::Ear ear = pup::earAt(r, side, h.earLift);
+    svg.add(path(smoothClosed(ear.outline), fillStroke(kEar, kEar.darker(0.45), w) + " transform=\"" +
+                                                rotate(ear.swing, ear.hinge.first, ear.hinge.second) + "\""));
   }
   std::string furG =
-      svg.radial(-0.32 * r, -0.42 * r, 1.5 * r, {{0, kFur.lighter(0.35)}, {0.5, kFur}, {1, kFur.darker(0.18)}});
-  std::vector<Pt> skull;
-  for (int i = 0; i < 12; ++i) {
-    double a = rad(i * 30);
-    double rx = 1.0 * r, ry = (std::sin(a) > 0) ? 0.86 * r : 0.9 * r;
-    skull.emplace_back(rx * std::cos(a), ry * std::sin(a));
-  }
-  svg.add(path(smoothClosed(skull), fillStroke(furG, kFurDark, w)));
+      svg.radialUser({{0, kFur.lighter(0.35)}, {0.5, kFur}, {1, kFur.darker(0.18)}}, -0.32 * r, -0.42 * r, 1.5 * r);
+  svg.add(path(smoothClosed(pup::skull(r)), fillStroke(furG, kFurDark, w)));
   // A darker patch over one eye gives the pup its face.
   svg.add(ellipse(0.38 * r, -0.12 * r, 0.3 * r, 0.32 * r,
                   fill(kEar, 0.55) + " transform=\"rotate(-20 " + num(0.38 * r) + " " + num(-0.12 * r) + ")\""));
   svg.add(ellipse(0, 0.38 * r, 0.5 * r, 0.36 * r, fill(kCream)));
   if (h.blush) {
-    svg.add(ellipse(-0.62 * r, 0.22 * r, 0.16 * r, 0.09 * r, fill(Colour::hex(0xff8fa0), 0.55)));
-    svg.add(ellipse(0.62 * r, 0.22 * r, 0.16 * r, 0.09 * r, fill(Colour::hex(0xff8fa0), 0.55)));
+    svg.add(ellipse(-0.62 * r, 0.22 * r, 0.16 * r, 0.09 * r, fill(pup::blush, 0.55)));
+    svg.add(ellipse(0.62 * r, 0.22 * r, 0.16 * r, 0.09 * r, fill(pup::blush, 0.55)));
   }
   double es = 0.14 * r;
   drawEye(svg, h.eyes, -0.36 * r, -0.1 * r, es, h.lookX, h.lookY, kFur, true, w * 1.1);
   drawEye(svg, h.eyes, 0.36 * r, -0.1 * r, es, h.lookX, h.lookY, kFur, false, w * 1.1);
   // Mouth, under the nose.
-  double my = 0.42 * r;
+  double my = pup::mouthY(r);
   switch (h.mouth) {
-    case Mouth::Smile:
-      svg.add(path("M" + P(-0.24 * r, my) + " Q" + P(-0.12 * r, my + 0.14 * r) + " " + P(0, my) + " Q" +
-                       P(0.12 * r, my + 0.14 * r) + " " + P(0.24 * r, my),
-                   stroke(kInk, w * 0.9)));
-      break;
+    case Mouth::Smile: svg.add(path(pup::smile(r), stroke(kInk, w * 0.9))); break;
     case Mouth::Open:
     case Mouth::Grin:
     case Mouth::Tongue: {
       double depth = (h.mouth == Mouth::Grin) ? 0.34 * r : 0.26 * r;
-      std::string d = "M" + P(-0.26 * r, my - 0.02 * r) + " Q" + P(0, my + 0.06 * r) + " " +
-                      P(0.26 * r, my - 0.02 * r) + " Q" + P(0.22 * r, my + depth) + " " + P(0, my + depth) + " Q" +
-                      P(-0.22 * r, my + depth) + " " + P(-0.26 * r, my - 0.02 * r) + " Z";
-      svg.add(path(d, fillStroke(Colour::hex(0x7a2430), kInk, w * 0.8)));
-      svg.add(ellipse(0, my + depth * 0.72, 0.13 * r, 0.08 * r, fill(Colour::hex(0xff7f95))));
+      svg.add(path(pup::openMouth(r, depth), fillStroke(pup::mouthInside, kInk, w * 0.8)));
+      svg.add(ellipse(0, my + depth * 0.72, 0.13 * r, 0.08 * r, fill(pup::tongue)));
       if (h.mouth == Mouth::Tongue) {
-        svg.add(path("M" + P(-0.12 * r, my + depth * 0.6) + " L" + P(-0.12 * r, my + depth + 0.12 * r) + " Q" +
-                         P(0, my + depth + 0.26 * r) + " " + P(0.12 * r, my + depth + 0.12 * r) + " L" +
-                         P(0.12 * r, my + depth * 0.6) + " Z",
-                     fillStroke(Colour::hex(0xff7f95), Colour::hex(0xb0364b), w * 0.7)));
+        svg.add(path(pup::tongueOut(r, depth), fillStroke(pup::tongue, pup::tongueEdge, w * 0.7)));
       }
       break;
     }
-    case Mouth::Frown:
-      svg.add(path("M" + P(-0.2 * r, my + 0.14 * r) + " Q" + P(0, my - 0.04 * r) + " " + P(0.2 * r, my + 0.14 * r),
-                   stroke(kInk, w * 0.9)));
-      break;
+    case Mouth::Frown: svg.add(path(pup::frown(r), stroke(kInk, w * 0.9))); break;
     case Mouth::Small:
-      svg.add(ellipse(0, my + 0.08 * r, 0.08 * r, 0.1 * r, fillStroke(Colour::hex(0x7a2430), kInk, w * 0.6)));
+      svg.add(ellipse(0, my + 0.08 * r, 0.08 * r, 0.1 * r, fillStroke(pup::mouthInside, kInk, w * 0.6)));
       break;
     case Mouth::Flat:
     case Mouth::Teeth:
@@ -148,10 +120,7 @@ void drawPupHead(Svg& svg, const HeadPose& h) {
       break;
   }
   // Nose on top of the mouth line.
-  svg.add(path("M" + P(-0.15 * r, 0.2 * r) + " Q" + P(0, 0.12 * r) + " " + P(0.15 * r, 0.2 * r) + " Q" +
-                   P(0.1 * r, 0.36 * r) + " " + P(0, 0.38 * r) + " Q" + P(-0.1 * r, 0.36 * r) + " " +
-                   P(-0.15 * r, 0.2 * r) + " Z",
-               fill(kInk)));
+  svg.add(path(pup::nose(r), fill(kInk)));
   svg.add(ellipse(-0.04 * r, 0.2 * r, 0.05 * r, 0.025 * r, fill(kWhite, 0.8)));
   svg.close();
 }
@@ -159,12 +128,9 @@ void drawPupHead(Svg& svg, const HeadPose& h) {
 namespace {
 
 void drawLeg(Svg& svg, double sx, double sy, int side, double angle, double reach, double w) {
-  double L = 50 + reach;
-  double a = rad(angle);
-  double ex = sx + side * L * std::sin(a), ey = sy + L * std::cos(a);
-  double mx = sx + side * L * 0.5 * std::sin(a) + side * 4 * std::cos(a), my = sy + L * 0.5 * std::cos(a);
-  std::string d = "M" + P(sx, sy) + " Q" + P(mx, my) + " " + P(ex, ey);
-  edgedStroke(svg, d, kFur, kFurDark, 20, w);
+  const pup::Leg leg = pup::leg(sx, sy, side, angle, reach);
+  const double a = rad(angle), ex = leg.footX, ey = leg.footY;
+  edgedStroke(svg, leg.d, kFur, kFurDark, 20, w);
   svg.add(circle(ex, ey, 12, fillStroke(kCream, kFurDark, w)));
   double ta = a + rad(side > 0 ? 0 : 0);
   for (int t = -1; t <= 1; t += 2) {
@@ -179,13 +145,13 @@ void drawLeg(Svg& svg, double sx, double sy, int side, double angle, double reac
 
 void drawPup(Svg& svg, const PupPose& p) {
   const double w = 3;
-  const double groundY = 222;
+  const double groundY = pup::kGroundY;
   softShadow(svg, 120, groundY + 2, 78, 11, 0.32 * p.shadow);
   if (p.aura > 0) {
-    std::string g = svg.radial(120, 128, 112,
-                               {{0, Colour::hex(0xfff3a0), 0.7 * p.aura},
-                                {0.55, Colour::hex(0xffd23a), 0.35 * p.aura},
-                                {1, Colour::hex(0xffb000), 0}});
+    std::string g = svg.radialUser({{0, Colour::hex(0xfff3a0), 0.7 * p.aura},
+                                    {0.55, Colour::hex(0xffd23a), 0.35 * p.aura},
+                                    {1, Colour::hex(0xffb000), 0}},
+                                   120, 128, 112);
     svg.add(circle(120, 128, 112, fill(g)));
   }
   // Feet stay on the ground: a downward bob becomes extra squash.
@@ -194,36 +160,30 @@ void drawPup(Svg& svg, const PupPose& p) {
   svg.open(translate(120, groundY) + " " + scale(1 + squash, 1 - squash) + " " + translate(-120, -groundY));
   // Tail behind the body.
   {
-    double tx = 160, ty = 196;
-    std::string d =
-        "M" + P(tx - 6, ty + 6) + " C" + P(tx + 26, ty + 4) + " " + P(tx + 40, ty - 18) + " " + P(tx + 34, ty - 42);
+    const double tx = pup::kTailX, ty = pup::kTailY;
     svg.open(rotate(p.tail, tx, ty));
-    edgedStroke(svg, d, kFur, kFurDark, 14, w);
+    edgedStroke(svg, pup::tail(), kFur, kFurDark, 14, w);
     svg.add(circle(tx + 34, ty - 44, 7.5, fillStroke(kCream, kFurDark, w)));
     svg.close();
   }
   // Body: a sitting pear.
-  std::string bodyG = svg.radial(100, 140, 95, {{0, kFur.lighter(0.3)}, {0.55, kFur}, {1, kFur.darker(0.2)}});
-  std::vector<Pt> body = {{120, 128}, {150, 134}, {166, 168}, {164, 204}, {142, 220},
-                          {120, 222}, {98, 220},  {76, 204},  {74, 168},  {90, 134}};
-  svg.add(path(smoothClosed(body), fillStroke(bodyG, kFurDark, w)));
+  std::string bodyG = svg.radialUser({{0, kFur.lighter(0.3)}, {0.55, kFur}, {1, kFur.darker(0.2)}}, 100, 140, 95);
+  svg.add(path(smoothClosed(pup::body()), fillStroke(bodyG, kFurDark, w)));
   svg.add(ellipse(120, 184, 26, 30, fill(kCream)));
   // Hind paws.
   for (int side : {-1, 1}) {
     svg.add(ellipse(120 + side * 36, 216, 20, 11, fillStroke(kCream, kFurDark, w)));
-    svg.add(path("M" + P(120 + side * 30, 209) + " L" + P(120 + side * 30, 216) + " M" + P(120 + side * 40, 209) +
-                     " L" + P(120 + side * 40, 216),
-                 stroke(kFurDark, 1.6, 0.7)));
+    svg.add(path(pup::hindToes(side), stroke(kFurDark, 1.6, 0.7)));
   }
   // Front legs below the head unless raised past the ears.
   bool raisedL = p.armL > 100, raisedR = p.armR > 100;
   if (!raisedL) drawLeg(svg, 94, 146, -1, p.armL, p.pawReachL, w);
   if (!raisedR) drawLeg(svg, 146, 146, 1, p.armR, p.pawReachR, w);
   // Collar with a tag.
-  svg.add(path("M" + P(88, 132) + " Q" + P(120, 146) + " " + P(152, 132), stroke(kCollar.darker(0.4), 12)));
-  svg.add(path("M" + P(88, 132) + " Q" + P(120, 146) + " " + P(152, 132), stroke(kCollar, 7.5)));
-  svg.add(circle(120, 147, 7, fillStroke(Colour::hex(0xFFD23F), Colour::hex(0x9a6a00), 2.2)));
-  svg.add(path("M117,146 L123,146", stroke(Colour::hex(0x9a6a00), 1.4)));
+  svg.add(path(pup::collarLine(), stroke(kCollar.darker(0.4), 12)));
+  svg.add(path(pup::collarLine(), stroke(kCollar, 7.5)));
+  svg.add(circle(120, 147, 7, fillStroke(pup::tag, pup::tagEdge, 2.2)));
+  svg.add(path("M117,146 L123,146", stroke(pup::tagEdge, 1.4)));
   HeadPose head;
   head.cx = 120 + p.headDx;
   head.cy = 88 + p.headDy;
@@ -277,8 +237,8 @@ void drawMonster(Svg& svg, const MonsterPose& m) {
     double yy = ry * (s > 0 ? s * (1 - 0.12 * s) : s);  // a flatter bottom to sit on
     body.emplace_back(rx * std::cos(a) * (s > 0.6 ? 0.97 : 1.0), yy);
   }
-  std::string g =
-      svg.radial(-0.35 * rx, -0.42 * ry, 1.5 * r, {{0, m.body.lighter(0.4)}, {0.5, m.body}, {1, m.body.darker(0.25)}});
+  std::string g = svg.radialUser({{0, m.body.lighter(0.4)}, {0.5, m.body}, {1, m.body.darker(0.25)}}, -0.35 * rx,
+                                 -0.42 * ry, 1.5 * r);
   svg.add(path(smoothClosed(body), fillStroke(g, dark, w)));
   svg.add(ellipse(0, 0.42 * ry, 0.52 * rx, 0.36 * ry, fill(m.body.lighter(0.35), 0.7)));
   // Spots.

@@ -14,13 +14,14 @@ const Colour kWhite{255, 255, 255};
 Svg glow(double size) {
   Svg svg(size, size);
   double c = size / 2;
-  svg.add(circle(c, c, c, fill(svg.radial(c, c, c, {{0, kWhite, 1}, {0.3, kWhite, 0.6}, {1, kWhite, 0}}))));
+  svg.add(circle(c, c, c, fill(svg.radialUser({{0, kWhite, 1}, {0.3, kWhite, 0.6}, {1, kWhite, 0}}, c, c, c))));
   return svg;
 }
 
 Svg spark() {
   Svg svg(64, 64);
-  svg.add(circle(32, 32, 30, fill(svg.radial(32, 32, 30, {{0, kWhite, 0.8}, {0.35, kWhite, 0.25}, {1, kWhite, 0}}))));
+  svg.add(
+      circle(32, 32, 30, fill(svg.radialUser({{0, kWhite, 0.8}, {0.35, kWhite, 0.25}, {1, kWhite, 0}}, 32, 32, 30))));
   svg.add(polygon(starPoints(32, 32, 30, 5, 4), fill(kWhite)));
   svg.add(polygon(starPoints(32, 32, 16, 4, 4, 45), fill(kWhite, 0.8)));
   return svg;
@@ -35,9 +36,9 @@ Svg star() {
 
 Svg ringTex() {
   Svg svg(64, 64);
-  svg.add(
-      circle(32, 32, 32,
-             fill(svg.radial(32, 32, 32, {{0, kWhite, 0}, {0.7, kWhite, 0.05}, {0.84, kWhite, 1}, {1, kWhite, 0}}))));
+  svg.add(circle(
+      32, 32, 32,
+      fill(svg.radialUser({{0, kWhite, 0}, {0.7, kWhite, 0.05}, {0.84, kWhite, 1}, {1, kWhite, 0}}, 32, 32, 32))));
   return svg;
 }
 
@@ -85,8 +86,8 @@ Svg bolt() {
 
 Svg bubble() {
   Svg svg(48, 48);
-  svg.add(
-      circle(24, 24, 20, fill(svg.radial(24, 24, 21, {{0, kWhite, 0.05}, {0.75, kWhite, 0.25}, {1, kWhite, 0.7}}))));
+  svg.add(circle(24, 24, 20,
+                 fill(svg.radialUser({{0, kWhite, 0.05}, {0.75, kWhite, 0.25}, {1, kWhite, 0.7}}, 24, 24, 21))));
   svg.add(circle(24, 24, 20, stroke(kWhite, 2.4, 0.95)));
   svg.add(ellipse(17, 15, 6, 3.5, fill(kWhite, 0.95) + " transform=\"" + rotate(-40, 17, 15) + "\""));
   return svg;
@@ -103,7 +104,7 @@ Svg smoke() {
   Svg svg(64, 64);
   for (auto [x, y, r] :
        std::vector<std::tuple<double, double, double>>{{32, 36, 20}, {20, 30, 14}, {44, 30, 14}, {32, 22, 15}}) {
-    svg.add(circle(x, y, r, fill(svg.radial(x, y, r, {{0, kWhite, 0.75}, {0.7, kWhite, 0.45}, {1, kWhite, 0}}))));
+    svg.add(circle(x, y, r, fill(svg.radialUser({{0, kWhite, 0.75}, {0.7, kWhite, 0.45}, {1, kWhite, 0}}, x, y, r))));
   }
   return svg;
 }
@@ -142,8 +143,8 @@ Svg shotChange(bool plus) {
 
 Svg streak() {
   Svg svg(96, 24);
-  svg.add(
-      ellipse(48, 12, 46, 10, fill(svg.linear(2, 0, 94, 0, {{0, kWhite, 0}, {0.75, kWhite, 0.7}, {1, kWhite, 1}}))));
+  svg.add(ellipse(48, 12, 46, 10,
+                  fill(svg.linearUser({{0, kWhite, 0}, {0.75, kWhite, 0.7}, {1, kWhite, 1}}, 2, 0, 94, 0))));
   svg.add(ellipse(80, 12, 12, 5, fill(kWhite)));
   return svg;
 }
@@ -153,10 +154,10 @@ Svg beam(bool vertical) {
   Svg svg(w, h);
   std::string across =
       vertical
-          ? svg.linear(0, 0, 48, 0,
-                       {{0, kWhite, 0}, {0.35, kWhite, 0.6}, {0.5, kWhite, 1}, {0.65, kWhite, 0.6}, {1, kWhite, 0}})
-          : svg.linear(0, 0, 0, 48,
-                       {{0, kWhite, 0}, {0.35, kWhite, 0.6}, {0.5, kWhite, 1}, {0.65, kWhite, 0.6}, {1, kWhite, 0}});
+          ? svg.linearUser({{0, kWhite, 0}, {0.35, kWhite, 0.6}, {0.5, kWhite, 1}, {0.65, kWhite, 0.6}, {1, kWhite, 0}},
+                           0, 0, 48, 0)
+          : svg.linearUser({{0, kWhite, 0}, {0.35, kWhite, 0.6}, {0.5, kWhite, 1}, {0.65, kWhite, 0.6}, {1, kWhite, 0}},
+                           0, 0, 0, 48);
   if (vertical) {
     svg.add(rect(0, 4, 48, 248, 24, fill(across)));
   } else {

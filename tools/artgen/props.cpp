@@ -27,7 +27,7 @@ Svg aimDot(int colour) {
 // The cannon's base: a ring that holds the bubble; it turns with the aim.
 Svg cannonBase() {
   Svg svg(200, 200);
-  std::string g = svg.radial(80, 76, 80, {{0, kSteel.lighter(0.45)}, {0.55, kSteel}, {1, kSteel.darker(0.3)}});
+  std::string g = svg.radialUser({{0, kSteel.lighter(0.45)}, {0.55, kSteel}, {1, kSteel.darker(0.3)}}, 80, 76, 80);
   // Side handles.
   for (int side : {-1, 1}) {
     svg.add(rect(100 + side * 62 - 11, 88, 22, 30, 9, fillStroke(kGold, kGoldEdge, 3)));
@@ -49,10 +49,10 @@ Svg cannonBase() {
 Svg cannonBarrel() {
   Svg svg(200, 200);
   std::string g =
-      svg.linear(72, 0, 128, 0, {{0, kSteel.darker(0.15)}, {0.35, kSteel.lighter(0.4)}, {1, kSteel.darker(0.3)}});
+      svg.linearUser({{0, kSteel.darker(0.15)}, {0.35, kSteel.lighter(0.4)}, {1, kSteel.darker(0.3)}}, 72, 0, 128, 0);
   svg.add(path("M78,58 L80,26 L120,26 L122,58 Z", fillStroke(g, kSteel.darker(0.45), 3)));
   std::string gold =
-      svg.linear(70, 0, 130, 0, {{0, kGold.darker(0.1)}, {0.35, kGold.lighter(0.45)}, {1, kGold.darker(0.2)}});
+      svg.linearUser({{0, kGold.darker(0.1)}, {0.35, kGold.lighter(0.45)}, {1, kGold.darker(0.2)}}, 70, 0, 130, 0);
   svg.add(rect(70, 10, 60, 20, 8, fillStroke(gold, kGoldEdge, 3)));
   svg.add(rect(76, 42, 48, 9, 4, fillStroke(gold, kGoldEdge, 2.4)));
   svg.add(path("M86,30 L86,56", stroke(kWhite, 3, 0.45)));
@@ -64,12 +64,12 @@ Svg slot(double size, double rx, Colour top) {
   Svg svg(size, size);
   double c = size / 2;
   softShadow(svg, c, c + rx * 0.36, rx * 1.05, rx * 0.42, 0.35);
-  std::string side = svg.linear(0, c, 0, c + rx * 0.5, {{0, top.darker(0.1)}, {1, top.darker(0.4)}});
+  std::string side = svg.linearUser({{0, top.darker(0.1)}, {1, top.darker(0.4)}}, 0, c, 0, c + rx * 0.5);
   svg.add(path("M" + num(c - rx) + "," + num(c) + " L" + num(c - rx) + "," + num(c + rx * 0.18) + " A" + num(rx) + "," +
                    num(rx * 0.45) + " 0 0 0 " + num(c + rx) + "," + num(c + rx * 0.18) + " L" + num(c + rx) + "," +
                    num(c) + " Z",
                fillStroke(side, top.darker(0.5), 3)));
-  std::string face = svg.radial(c - rx * 0.3, c - rx * 0.2, rx * 1.2, {{0, top.lighter(0.35)}, {1, top}});
+  std::string face = svg.radialUser({{0, top.lighter(0.35)}, {1, top}}, c - rx * 0.3, c - rx * 0.2, rx * 1.2);
   svg.add(ellipse(c, c, rx, rx * 0.45, fillStroke(face, top.darker(0.5), 3)));
   svg.add(ellipse(c, c, rx * 0.72, rx * 0.3, stroke(top.darker(0.25), 2.4, 0.7)));
   svg.add(path("M" + num(c - rx * 0.7) + "," + num(c - rx * 0.16) + " A" + num(rx * 0.8) + "," + num(rx * 0.32) +
@@ -82,7 +82,7 @@ Svg slot(double size, double rx, Colour top) {
 Svg softDot(double size, double core) {
   Svg svg(size, size);
   double c = size / 2;
-  std::string g = svg.radial(c, c, c, {{0, kWhite, 1}, {core, kWhite, 0.85}, {0.6, kWhite, 0.3}, {1, kWhite, 0}});
+  std::string g = svg.radialUser({{0, kWhite, 1}, {core, kWhite, 0.85}, {0.6, kWhite, 0.3}, {1, kWhite, 0}}, c, c, c);
   svg.add(circle(c, c, c, fill(g)));
   return svg;
 }
@@ -90,8 +90,8 @@ Svg softDot(double size, double core) {
 Svg ring(double size) {
   Svg svg(size, size);
   double c = size / 2, r = c * 0.8;
-  std::string g =
-      svg.radial(c, c, c, {{0, kWhite, 0}, {0.62, kWhite, 0}, {0.8, kWhite, 0.9}, {0.88, kWhite, 0.5}, {1, kWhite, 0}});
+  std::string g = svg.radialUser(
+      {{0, kWhite, 0}, {0.62, kWhite, 0}, {0.8, kWhite, 0.9}, {0.88, kWhite, 0.5}, {1, kWhite, 0}}, c, c, c);
   svg.add(circle(c, c, c, fill(g)));
   svg.add(circle(c, c, r, stroke(kWhite, size * 0.035, 0.95)));
   return svg;
@@ -100,11 +100,11 @@ Svg ring(double size) {
 Svg fiveComboGlow() {
   Svg svg(240, 240);
   double c = 120;
-  std::string g = svg.radial(c, c, 120,
-                             {{0, Colour::hex(0xfff6c0), 0},
-                              {0.3, Colour::hex(0xfff2a8), 0.75},
-                              {0.55, Colour::hex(0xffc83a), 0.45},
-                              {1, Colour::hex(0xff9a00), 0}});
+  std::string g = svg.radialUser({{0, Colour::hex(0xfff6c0), 0},
+                                  {0.3, Colour::hex(0xfff2a8), 0.75},
+                                  {0.55, Colour::hex(0xffc83a), 0.45},
+                                  {1, Colour::hex(0xff9a00), 0}},
+                                 c, c, 120);
   svg.add(circle(c, c, 120, fill(g)));
   for (int i = 0; i < 12; ++i) {
     double a = rad(i * 30);
@@ -126,11 +126,11 @@ Svg fiveComboGlow() {
 Svg vortexAtCannon() {
   Svg svg(200, 200);
   double c = 100;
-  std::string g = svg.radial(c, c, 96,
-                             {{0, Colour::hex(0x1d1150), 0.9},
-                              {0.5, Colour::hex(0x5b3fd0), 0.6},
-                              {0.85, Colour::hex(0x9d87ff), 0.35},
-                              {1, Colour::hex(0x9d87ff), 0}});
+  std::string g = svg.radialUser({{0, Colour::hex(0x1d1150), 0.9},
+                                  {0.5, Colour::hex(0x5b3fd0), 0.6},
+                                  {0.85, Colour::hex(0x9d87ff), 0.35},
+                                  {1, Colour::hex(0x9d87ff), 0}},
+                                 c, c, 96);
   svg.add(circle(c, c, 96, fill(g)));
   for (int arm = 0; arm < 4; ++arm) {
     std::vector<Pt> pts;
@@ -153,7 +153,7 @@ Svg pot() {
   Colour body = Colour::hex(0x4e9fc9);
   Colour edge = body.darker(0.5);
   softShadow(svg, 90, 142, 70, 8, 0.3);
-  std::string g = svg.radial(64, 60, 110, {{0, body.lighter(0.4)}, {0.5, body}, {1, body.darker(0.3)}});
+  std::string g = svg.radialUser({{0, body.lighter(0.4)}, {0.5, body}, {1, body.darker(0.3)}}, 64, 60, 110);
   svg.add(path("M14,36 C10,70 18,108 40,126 C58,140 122,140 140,126 C162,108 170,70 166,36 Z", fillStroke(g, edge, 3)));
   // A band of paw prints around the belly.
   svg.add(path("M18,76 C60,90 120,90 162,76", stroke(kGold, 10)));
@@ -178,7 +178,8 @@ Svg pen() {
   Svg svg(32, 150);
   Colour wood = Colour::hex(0xC98A4B);
   softShadow(svg, 16, 144, 14, 4, 0.3);
-  std::string g = svg.linear(4, 0, 28, 0, {{0, wood.darker(0.1)}, {0.35, wood.lighter(0.35)}, {1, wood.darker(0.3)}});
+  std::string g =
+      svg.linearUser({{0, wood.darker(0.1)}, {0.35, wood.lighter(0.35)}, {1, wood.darker(0.3)}}, 4, 0, 28, 0);
   svg.add(rect(5, 16, 22, 128, 6, fillStroke(g, wood.darker(0.5), 3)));
   svg.add(path("M9,40 L23,46 M9,80 L23,86 M9,120 L23,126", stroke(wood.darker(0.35), 2, 0.6)));
   svg.add(circle(16, 16, 12, fillStroke(kGold, kGoldEdge, 3)));
@@ -210,8 +211,8 @@ Svg splashFrame(int f, int frames) {
 
 Svg monsterPoint() {
   Svg svg(120, 120);
-  std::string g = svg.radial(
-      60, 60, 60, {{0, Colour::hex(0xfff3b0), 0.9}, {0.45, Colour::hex(0xffd54a), 0.5}, {1, Colour::hex(0xffb000), 0}});
+  std::string g = svg.radialUser(
+      {{0, Colour::hex(0xfff3b0), 0.9}, {0.45, Colour::hex(0xffd54a), 0.5}, {1, Colour::hex(0xffb000), 0}}, 60, 60, 60);
   svg.add(circle(60, 60, 60, fill(g)));
   svg.add(circle(60, 60, 34, stroke(kWhite, 4, 0.9)));
   for (int i = 0; i < 4; ++i) {
@@ -228,7 +229,7 @@ Svg bone() {
   std::string d =
       "M18,17 C14,8 4,9 4,17 C4,21 7,23 9,24 C7,25 4,27 4,31 C4,39 14,40 18,31 L54,31 C58,40 68,39 68,31 "
       "C68,27 65,25 63,24 C65,23 68,21 68,17 C68,9 58,8 54,17 Z";
-  std::string g = svg.linear(0, 8, 0, 40, {{0, b.lighter(0.4)}, {1, b.darker(0.12)}});
+  std::string g = svg.linearUser({{0, b.lighter(0.4)}, {1, b.darker(0.12)}}, 0, 8, 0, 40);
   svg.add(path(d, fillStroke(g, edge, 3)));
   svg.add(path("M20,21 L52,21", stroke(kWhite, 3, 0.8)));
   svg.add(circle(10, 15, 2, fill(kWhite, 0.9)));

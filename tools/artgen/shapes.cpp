@@ -4,8 +4,6 @@
 
 namespace artgen {
 
-double rad(double degrees) { return degrees * 3.14159265358979 / 180.0; }
-
 Colour bubbleColour(int colour) {
   static const unsigned palette[6] = {0xD55E00, 0xF0E442, 0x009E73, 0x56B4E9, 0x0072B2, 0xCC79A7};
   if (colour < 1 || colour > 6) return Colour::hex(0xbbbbbb);
@@ -19,17 +17,17 @@ Symbol colourSymbol(int colour) {
 }
 
 void softShadow(Svg& svg, double cx, double cy, double rx, double ry, double opacity) {
-  std::string g = svg.radial(
-      0, 0, rx,
-      {{0, Colour{20, 24, 40}, opacity}, {0.55, Colour{20, 24, 40}, opacity * 0.6}, {1, Colour{20, 24, 40}, 0}});
+  std::string g = svg.radialUser(
+      {{0, Colour{20, 24, 40}, opacity}, {0.55, Colour{20, 24, 40}, opacity * 0.6}, {1, Colour{20, 24, 40}, 0}}, 0, 0,
+      rx);
   svg.open(translate(cx, cy) + " " + scale(1, ry / rx));
   svg.add(circle(0, 0, rx, fill(g)));
   svg.close();
 }
 
 void sphereBody(Svg& svg, double cx, double cy, double r, Colour base, double rimWidth) {
-  std::string body = svg.radial(cx - 0.32 * r, cy - 0.36 * r, 1.42 * r,
-                                {{0, base.lighter(0.55)}, {0.42, base}, {1, base.darker(0.32)}});
+  std::string body = svg.radialUser({{0, base.lighter(0.55)}, {0.42, base}, {1, base.darker(0.32)}}, cx - 0.32 * r,
+                                    cy - 0.36 * r, 1.42 * r);
   svg.add(circle(cx, cy, r - rimWidth / 2, fillStroke(body, base.darker(0.45), rimWidth)));
   // Light bounced back from below keeps the lower edge from going flat.
   double a0 = rad(15), a1 = rad(105), rr = r * 0.78;
@@ -51,10 +49,10 @@ void sphere(Svg& svg, double cx, double cy, double r, Colour base) {
 }
 
 void glassShell(Svg& svg, double cx, double cy, double r, Colour tint, double bodyOpacity) {
-  std::string body = svg.radial(cx - 0.3 * r, cy - 0.35 * r, 1.4 * r,
-                                {{0, Colour{255, 255, 255}, bodyOpacity * 0.4},
-                                 {0.7, tint.lighter(0.4), bodyOpacity},
-                                 {1, tint, bodyOpacity * 1.6}});
+  std::string body = svg.radialUser({{0, Colour{255, 255, 255}, bodyOpacity * 0.4},
+                                     {0.7, tint.lighter(0.4), bodyOpacity},
+                                     {1, tint, bodyOpacity * 1.6}},
+                                    cx - 0.3 * r, cy - 0.35 * r, 1.4 * r);
   double w = r * 3.0 / 36.0;
   svg.add(circle(cx, cy, r - w / 2, fill(body)));
   svg.add(circle(cx, cy, r - w / 2, stroke(tint.darker(0.35), w, 0.9)));
@@ -112,50 +110,6 @@ void drawSymbol(Svg& svg, Symbol s, double cx, double cy, double size, Colour ed
   std::string detail = symbolDetail(s);
   if (!detail.empty()) svg.add(path(detail, stroke(edge, edgeWidth * 0.6 / k, 0.8)));
   svg.close();
-}
-
-std::vector<Pt> starPoints(double cx, double cy, double outer, double inner, int points, double turnDegrees) {
-  std::vector<Pt> out;
-  for (int i = 0; i < points * 2; ++i) {
-    double r = (i % 2 == 0) ? outer : inner;
-    double a = rad(-90 + turnDegrees + 180.0 * i / points);
-    out.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
-  }
-  return out;
-}
-
-std::string smoothClosed(const std::vector<Pt>& p) {
-  size_t n = p.size();
-  if (n < 3) return "";
-  std::string d = "M" + num(p[0].first) + "," + num(p[0].second);
-  for (size_t i = 0; i < n; ++i) {
-    const Pt& p0 = p[(i + n - 1) % n];
-    const Pt& p1 = p[i];
-    const Pt& p2 = p[(i + 1) % n];
-    const Pt& p3 = p[(i + 2) % n];
-    double c1x = p1.first + (p2.first - p0.first) / 6, c1y = p1.second + (p2.second - p0.second) / 6;
-    double c2x = p2.first - (p3.first - p1.first) / 6, c2y = p2.second - (p3.second - p1.second) / 6;
-    d +=
-        " C" + num(c1x) + "," + num(c1y) + " " + num(c2x) + "," + num(c2y) + " " + num(p2.first) + "," + num(p2.second);
-  }
-  return d + " Z";
-}
-
-std::string smoothOpen(const std::vector<Pt>& p) {
-  size_t n = p.size();
-  if (n < 2) return "";
-  std::string d = "M" + num(p[0].first) + "," + num(p[0].second);
-  for (size_t i = 0; i + 1 < n; ++i) {
-    const Pt& p0 = p[i == 0 ? 0 : i - 1];
-    const Pt& p1 = p[i];
-    const Pt& p2 = p[i + 1];
-    const Pt& p3 = p[i + 2 < n ? i + 2 : n - 1];
-    double c1x = p1.first + (p2.first - p0.first) / 6, c1y = p1.second + (p2.second - p0.second) / 6;
-    double c2x = p2.first - (p3.first - p1.first) / 6, c2y = p2.second - (p3.second - p1.second) / 6;
-    d +=
-        " C" + num(c1x) + "," + num(c1y) + " " + num(c2x) + "," + num(c2y) + " " + num(p2.first) + "," + num(p2.second);
-  }
-  return d;
 }
 
 void edgedStroke(Svg& svg, const std::string& d, Colour face, Colour edge, double weight, double edgeWidth) {

@@ -2,14 +2,19 @@
 
 // The shared pieces of the look: sphere bubbles, soft shadows, symbols and glyphs.
 
-#include "tools/artgen/svg.h"
-
 #include <utility>
 #include <vector>
 
+#include "tools/artgen/svg.h"
+#include "tools/common/shapes.h"
+
 namespace artgen {
 
-using Pt = std::pair<double, double>;
+using drawing::Pt;
+using drawing::rad;
+using drawing::smoothClosed;
+using drawing::smoothOpen;
+using drawing::starPoints;
 
 // The six bubble colours (colour-blind safe), index 0 is colour 1.
 Colour bubbleColour(int colour);  // 1..6
@@ -32,14 +37,6 @@ Symbol colourSymbol(int colour);  // 1..6
 void drawSymbol(Svg& svg, Symbol s, double cx, double cy, double size, Colour edge, Colour face = {255, 255, 255},
                 double edgeWidth = 2.6);
 
-// Closed smooth curve through the points (Catmull-Rom turned into cubic Beziers).
-std::string smoothClosed(const std::vector<Pt>& points);
-// Open smooth curve through the points.
-std::string smoothOpen(const std::vector<Pt>& points);
-
-// Polygon star: `points` tips between radius outer and inner, first tip straight up.
-std::vector<Pt> starPoints(double cx, double cy, double outer, double inner, int points, double turnDegrees = 0);
-
 // Stroked glyphs drawn with a dark edge: the digit 3, plus and minus, in a box of `size`
 // height whose centre is (cx, cy).
 void glyphThree(Svg& svg, double cx, double cy, double size, Colour face, Colour edge, double weight);
@@ -48,7 +45,5 @@ void glyphMinus(Svg& svg, double cx, double cy, double size, Colour face, Colour
 
 // A stroke with a darker edge: the edge stroke first, the face on top.
 void edgedStroke(Svg& svg, const std::string& d, Colour face, Colour edge, double weight, double edgeWidth);
-
-double rad(double degrees);
 
 }  // namespace artgen

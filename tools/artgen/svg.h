@@ -1,75 +1,44 @@
 #pragma once
 
-// A tiny SVG writer that stays inside what the game's SVG loader draws: paths, basic shapes,
-// transforms, gradients in user space with % offsets, per-element opacity, #rrggbb colours.
+// The play scene's pictures on the shared SVG writer. Their paint is written on each element
+// (fill-opacity, round caps on every stroke), as the committed pictures have it.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tools/common/colour.h"
+#include "tools/common/svg.h"
+
 namespace artgen {
 
-struct Colour {
-  double r = 0, g = 0, b = 0;  // 0..255
-  static Colour hex(unsigned v) { return {double((v >> 16) & 255), double((v >> 8) & 255), double(v & 255)}; }
-  Colour mix(Colour o, double t) const { return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t}; }
-  Colour lighter(double t) const { return mix({255, 255, 255}, t); }
-  Colour darker(double t) const { return mix({0, 0, 0}, t); }
-  std::string str() const;  // "#rrggbb"
-};
+using drawing::circle;
+using drawing::Colour;
+using drawing::ellipse;
+using drawing::num;
+using drawing::path;
+using drawing::polygon;
+using drawing::rect;
+using drawing::rotate;
+using drawing::scale;
+using drawing::Stop;
+using drawing::translate;
 
-// Compact number text: at most two decimals, no trailing zeros.
-std::string num(double v);
+// Gradients numbered from g0, each written where asked, no group setting round caps.
+inline constexpr drawing::SvgForm kPlaySceneForm{0, false, false};
 
-struct Stop {
-  double offset;  // 0..1, written as a percentage
-  Colour colour;
-  double opacity = 1;
-};
-
-class Svg {
+class Svg : public drawing::Svg {
  public:
-  Svg(double width, double height);
-
-  // Gradients in user space of the element that uses them; each returns "url(#id)".
-  std::string linear(double x1, double y1, double x2, double y2, const std::vector<Stop>& stops);
-  std::string radial(double cx, double cy, double r, const std::vector<Stop>& stops);
-
-  void add(const std::string& element) {
-    body_ += element;
-    body_ += '\n';
-  }
-  void open(const std::string& transform);  // <g transform="...">
-  void close();
-
-  std::string text() const;
-  double width() const { return width_; }
-  double height() const { return height_; }
-
- private:
-  double width_, height_;
-  std::string defs_, body_;
-  int nextId_ = 0;
-  int depth_ = 0;
+  Svg(double width, double height) : drawing::Svg(width, height, kPlaySceneForm) {}
 };
 
-// Element helpers. `style` is raw attribute text such as fill="#fff" stroke="#000".
-std::string circle(double cx, double cy, double r, const std::string& style);
-std::string ellipse(double cx, double cy, double rx, double ry, const std::string& style);
-std::string rect(double x, double y, double w, double h, double rx, const std::string& style);
-std::string path(const std::string& d, const std::string& style);
-std::string polygon(const std::vector<std::pair<double, double>>& points, const std::string& style);
-
+// Attribute text for the element helpers, such as fill="#fff" stroke="#000".
 std::string fill(const std::string& paint, double opacity = 1);
 std::string fill(Colour c, double opacity = 1);
 std::string stroke(Colour c, double width, double opacity = 1);  // round caps and joins
 std::string fillStroke(Colour f, Colour s, double width);
 std::string fillStroke(const std::string& f, Colour s, double width);
-
-std::string translate(double x, double y);
-std::string rotate(double degrees, double cx, double cy);
-std::string scale(double sx, double sy);
 
 // Writes files and keeps a tally for the report.
 class Output {

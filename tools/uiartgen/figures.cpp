@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/common/pup.h"
 #include "tools/uiartgen/items.h"
 #include "tools/uiartgen/look.h"
 
@@ -10,14 +11,11 @@ namespace uiartgen {
 
 namespace {
 
-// The pup's colours, the same as the play scene's.
-const Colour kFur = Colour::hex("#E9B36F");
-const Colour kFurDark = Colour::hex("#8A5527");
-const Colour kEar = Colour::hex("#9A6234");
-const Colour kCream = Colour::hex("#FFF1D8");
-const Colour kInk = Colour::hex("#2B1D16");
-const Colour kCollar = Colour::hex("#E0454F");
-const Colour kWhite = Colour::hex("#FFFFFF");
+namespace pup = drawing::pup;
+
+// The owl and the bees share the pup's ink.
+const Colour kInk = pup::ink;
+const Colour kWhite = pup::white;
 
 std::string P(double x, double y) { return num(x) + "," + num(y); }
 
@@ -31,127 +29,88 @@ void pupEye(Svg& s, PupEyes eyes, double x, double y, double r, double lookX, do
     case PupEyes::Open:
     case PupEyes::Sad: {
       const double px = x + lookX * r * 0.25, py = y + lookY * r * 0.25;
-      s.ellipse(px, py, r * 0.82, r, fill(kInk));
-      s.circle(px - r * 0.3, py - r * 0.38, r * 0.34, fill(kWhite));
-      s.circle(px + r * 0.28, py + r * 0.34, r * 0.15, fill(kWhite, 0.85));
-      if (eyes == PupEyes::Sad) {
-        const double dir = left ? -1 : 1;
-        s.path("M" + P(x - r * 1.1, y - r * (0.6 + 0.35 * dir)) + " L" + P(x + r * 1.1, y - r * (0.6 - 0.35 * dir)),
-               line(kInk, w * 0.8));
-      }
+      s.ellipse(px, py, r * 0.82, r, fill(pup::ink));
+      s.circle(px - r * 0.3, py - r * 0.38, r * 0.34, fill(pup::white));
+      s.circle(px + r * 0.28, py + r * 0.34, r * 0.15, fill(pup::white, 0.85));
+      if (eyes == PupEyes::Sad) s.path(pup::sadLid(x, y, r, left), line(pup::ink, w * 0.8));
       break;
     }
-    case PupEyes::Closed:
-      s.path("M" + P(x - r, y) + " Q" + P(x, y + r * 0.9) + " " + P(x + r, y), line(kInk, w));
-      break;
-    case PupEyes::Happy:
-      s.path("M" + P(x - r, y + r * 0.35) + " Q" + P(x, y - r * 1.1) + " " + P(x + r, y + r * 0.35), line(kInk, w));
-      break;
+    case PupEyes::Closed: s.path(pup::closedEye(x, y, r), line(pup::ink, w)); break;
+    case PupEyes::Happy: s.path(pup::happyEye(x, y, r), line(pup::ink, w)); break;
   }
 }
 
 void pupLeg(Svg& s, double sx, double sy, int side, double angle, double w) {
-  const double len = 50, a = rad(angle);
-  const double ex = sx + side * len * std::sin(a), ey = sy + len * std::cos(a);
-  const double mx = sx + side * len * 0.5 * std::sin(a) + side * 4 * std::cos(a), my = sy + len * 0.5 * std::cos(a);
-  edged(s, "M" + P(sx, sy) + " Q" + P(mx, my) + " " + P(ex, ey), kFur, kFurDark, 20, w);
-  s.circle(ex, ey, 12, filled(kCream.str(), kFurDark, w));
+  const pup::Leg leg = pup::leg(sx, sy, side, angle, 0);
+  edged(s, leg.d, pup::fur, pup::furDark, 20, w);
+  s.circle(leg.footX, leg.footY, 12, filled(pup::cream.str(), pup::furDark, w));
 }
 
 }  // namespace
 
 void pupHead(Svg& s, double cx, double cy, double r, const PupFace& f) {
-  const double w = std::max(1.4, r * 3.0 / 40.0);
+  const double w = pup::lineWeight(r);
   s.open(translate(cx, cy) + " " + rotate(f.tilt));
   for (int side : {-1, 1}) {
-    const double ax = side * 0.76 * r, ay = -0.5 * r;
-    const double swing = -side * (-12 + f.earLift * 70);
-    const std::vector<Pt> ear = {{ax - side * 0.2 * r, ay - 0.14 * r},  {ax + side * 0.34 * r, ay + 0.02 * r},
-                                 {ax + side * 0.52 * r, ay + 0.62 * r}, {ax + side * 0.3 * r, ay + 1.02 * r},
-                                 {ax - side * 0.02 * r, ay + 0.84 * r}, {ax - side * 0.12 * r, ay + 0.32 * r}};
-    s.open(rotate(swing, ax, ay));
-    s.path(smoothClosed(ear), filled(kEar.str(), kEar.darker(0.45), w));
+    const pup::Ear ear = pup::earAt(r, side, f.earLift);
+    s.open(rotate(ear.swing, ear.hinge.first, ear.hinge.second));
+    s.path(smoothClosed(ear.outline), filled(pup::ear.str(), pup::ear.darker(0.45), w));
     s.close();
   }
+  const Colour fur = pup::fur;
   const std::string furG =
-      s.radialUser({{0, kFur.lighter(0.35)}, {0.5, kFur}, {1, kFur.darker(0.18)}}, -0.32 * r, -0.42 * r, 1.5 * r);
-  std::vector<Pt> skull;
-  for (int i = 0; i < 12; ++i) {
-    const double a = rad(i * 30);
-    const double ry = std::sin(a) > 0 ? 0.86 * r : 0.9 * r;
-    skull.push_back({r * std::cos(a), ry * std::sin(a)});
-  }
-  s.path(smoothClosed(skull), filled(furG, kFurDark, w));
+      s.radialUser({{0, fur.lighter(0.35)}, {0.5, fur}, {1, fur.darker(0.18)}}, -0.32 * r, -0.42 * r, 1.5 * r);
+  s.path(smoothClosed(pup::skull(r)), filled(furG, pup::furDark, w));
   s.open(rotate(-20, 0.38 * r, -0.12 * r));
-  s.ellipse(0.38 * r, -0.12 * r, 0.3 * r, 0.32 * r, fill(kEar, 0.55));  // the patch over one eye
+  s.ellipse(0.38 * r, -0.12 * r, 0.3 * r, 0.32 * r, fill(pup::ear, 0.55));  // the patch over one eye
   s.close();
-  s.ellipse(0, 0.38 * r, 0.5 * r, 0.36 * r, fill(kCream));
-  s.ellipse(-0.62 * r, 0.22 * r, 0.16 * r, 0.09 * r, fill(Colour::hex("#FF8FA0"), 0.55));
-  s.ellipse(0.62 * r, 0.22 * r, 0.16 * r, 0.09 * r, fill(Colour::hex("#FF8FA0"), 0.55));
+  s.ellipse(0, 0.38 * r, 0.5 * r, 0.36 * r, fill(pup::cream));
+  s.ellipse(-0.62 * r, 0.22 * r, 0.16 * r, 0.09 * r, fill(pup::blush, 0.55));
+  s.ellipse(0.62 * r, 0.22 * r, 0.16 * r, 0.09 * r, fill(pup::blush, 0.55));
   pupEye(s, f.eyes, -0.36 * r, -0.1 * r, 0.14 * r, f.lookX, f.lookY, true, w * 1.1);
   pupEye(s, f.eyes, 0.36 * r, -0.1 * r, 0.14 * r, f.lookX, f.lookY, false, w * 1.1);
-  const double my = 0.42 * r;
+  const double my = pup::mouthY(r);
   switch (f.mouth) {
-    case PupMouth::Smile:
-      s.path("M" + P(-0.24 * r, my) + " Q" + P(-0.12 * r, my + 0.14 * r) + " " + P(0, my) + " Q" +
-                 P(0.12 * r, my + 0.14 * r) + " " + P(0.24 * r, my),
-             line(kInk, w * 0.9));
-      break;
+    case PupMouth::Smile: s.path(pup::smile(r), line(pup::ink, w * 0.9)); break;
     case PupMouth::Open:
     case PupMouth::Tongue: {
       const double depth = 0.28 * r;
-      s.path("M" + P(-0.26 * r, my - 0.02 * r) + " Q" + P(0, my + 0.06 * r) + " " + P(0.26 * r, my - 0.02 * r) + " Q" +
-                 P(0.22 * r, my + depth) + " " + P(0, my + depth) + " Q" + P(-0.22 * r, my + depth) + " " +
-                 P(-0.26 * r, my - 0.02 * r) + " Z",
-             filled("#7A2430", kInk, w * 0.8));
-      s.ellipse(0, my + depth * 0.72, 0.13 * r, 0.08 * r, fill(Colour::hex("#FF7F95")));
+      s.path(pup::openMouth(r, depth), filled("#7A2430", pup::ink, w * 0.8));
+      s.ellipse(0, my + depth * 0.72, 0.13 * r, 0.08 * r, fill(pup::tongue));
       if (f.mouth == PupMouth::Tongue) {
-        s.path("M" + P(-0.12 * r, my + depth * 0.6) + " L" + P(-0.12 * r, my + depth + 0.12 * r) + " Q" +
-                   P(0, my + depth + 0.26 * r) + " " + P(0.12 * r, my + depth + 0.12 * r) + " L" +
-                   P(0.12 * r, my + depth * 0.6) + " Z",
-               filled("#FF7F95", Colour::hex("#B0364B"), w * 0.7));
+        s.path(pup::tongueOut(r, depth), filled("#FF7F95", pup::tongueEdge, w * 0.7));
       }
       break;
     }
-    case PupMouth::Frown:
-      s.path("M" + P(-0.2 * r, my + 0.14 * r) + " Q" + P(0, my - 0.04 * r) + " " + P(0.2 * r, my + 0.14 * r),
-             line(kInk, w * 0.9));
-      break;
+    case PupMouth::Frown: s.path(pup::frown(r), line(pup::ink, w * 0.9)); break;
   }
-  s.path("M" + P(-0.15 * r, 0.2 * r) + " Q" + P(0, 0.12 * r) + " " + P(0.15 * r, 0.2 * r) + " Q" +
-             P(0.1 * r, 0.36 * r) + " " + P(0, 0.38 * r) + " Q" + P(-0.1 * r, 0.36 * r) + " " + P(-0.15 * r, 0.2 * r) +
-             " Z",
-         fill(kInk));
-  s.ellipse(-0.04 * r, 0.2 * r, 0.05 * r, 0.025 * r, fill(kWhite, 0.8));
+  s.path(pup::nose(r), fill(pup::ink));
+  s.ellipse(-0.04 * r, 0.2 * r, 0.05 * r, 0.025 * r, fill(pup::white, 0.8));
   s.close();
 }
 
 void pupSitting(Svg& s, const PupFace& face, bool wave) {
-  const double w = 3, groundY = 222;
+  const double w = 3, groundY = pup::kGroundY;
   softShadow(s, 120, groundY + 2, 78, 11, 0.32);
-  s.open(rotate(8, 160, 196));
-  const double tx = 160, ty = 196;
-  edged(s, "M" + P(tx - 6, ty + 6) + " C" + P(tx + 26, ty + 4) + " " + P(tx + 40, ty - 18) + " " + P(tx + 34, ty - 42),
-        kFur, kFurDark, 14, w);
-  s.circle(tx + 34, ty - 44, 7.5, filled(kCream.str(), kFurDark, w));
+  const double tx = pup::kTailX, ty = pup::kTailY;
+  s.open(rotate(8, tx, ty));
+  edged(s, pup::tail(), pup::fur, pup::furDark, 14, w);
+  s.circle(tx + 34, ty - 44, 7.5, filled(pup::cream.str(), pup::furDark, w));
   s.close();
-  const std::string bodyG = s.radialUser({{0, kFur.lighter(0.3)}, {0.55, kFur}, {1, kFur.darker(0.2)}}, 100, 140, 95);
-  const std::vector<Pt> body = {{120, 128}, {150, 134}, {166, 168}, {164, 204}, {142, 220},
-                                {120, 222}, {98, 220},  {76, 204},  {74, 168},  {90, 134}};
-  s.path(smoothClosed(body), filled(bodyG, kFurDark, w));
-  s.ellipse(120, 184, 26, 30, fill(kCream));
+  const Colour fur = pup::fur;
+  const std::string bodyG = s.radialUser({{0, fur.lighter(0.3)}, {0.55, fur}, {1, fur.darker(0.2)}}, 100, 140, 95);
+  s.path(smoothClosed(pup::body()), filled(bodyG, pup::furDark, w));
+  s.ellipse(120, 184, 26, 30, fill(pup::cream));
   for (int side : {-1, 1}) {
-    s.ellipse(120 + side * 36, 216, 20, 11, filled(kCream.str(), kFurDark, w));
-    s.path("M" + P(120 + side * 30, 209) + " L" + P(120 + side * 30, 216) + " M" + P(120 + side * 40, 209) + " L" +
-               P(120 + side * 40, 216),
-           line(kFurDark, 1.6, 0.7));
+    s.ellipse(120 + side * 36, 216, 20, 11, filled(pup::cream.str(), pup::furDark, w));
+    s.path(pup::hindToes(side), line(pup::furDark, 1.6, 0.7));
   }
   pupLeg(s, 94, 146, -1, 14, w);
   if (!wave) pupLeg(s, 146, 146, 1, 14, w);
-  s.path("M" + P(88, 132) + " Q" + P(120, 146) + " " + P(152, 132), line(kCollar.darker(0.4), 12));
-  s.path("M" + P(88, 132) + " Q" + P(120, 146) + " " + P(152, 132), line(kCollar, 7.5));
-  s.circle(120, 147, 7, filled("#FFD23F", Colour::hex("#9A6A00"), 2.2));
-  s.path("M117,146 L123,146", line(Colour::hex("#9A6A00"), 1.4));
+  s.path(pup::collarLine(), line(pup::collar.darker(0.4), 12));
+  s.path(pup::collarLine(), line(pup::collar, 7.5));
+  s.circle(120, 147, 7, filled("#FFD23F", pup::tagEdge, 2.2));
+  s.path("M117,146 L123,146", line(pup::tagEdge, 1.4));
   pupHead(s, 120, 88, 50, face);
   if (wave) pupLeg(s, 146, 146, 1, 150, w);
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "tools/uiartgen/catalogue.h"
-#include "tools/uiartgen/colour.h"
 #include "tools/uiartgen/svg.h"
 
 namespace uiartgen {

@@ -1,7 +1,6 @@
 #pragma once
 // White symbols with a dark edge, drawn on buttons and badges. Each is designed in a
 // 100-unit box centred on the origin and placed by its centre and size.
-#include "tools/uiartgen/colour.h"
 #include "tools/uiartgen/look.h"
 #include "tools/uiartgen/svg.h"
 

@@ -11,28 +11,9 @@ namespace uiartgen {
 using look::pal::ink;
 using look::pal::white;
 
-double rad(double deg) { return deg * kPi / 180; }
-
 namespace {
 
-std::string pt(double x, double y) { return num(x) + "," + num(y); }
-
-// A closed Catmull-Rom curve through the points, as cubic Beziers.
-std::string catmull(const std::vector<Pt>& p) {
-  const size_t n = p.size();
-  if (n < 3) return "";
-  std::string d = "M" + pt(p[0].first, p[0].second);
-  for (size_t i = 0; i < n; ++i) {
-    const Pt& p0 = p[(i + n - 1) % n];
-    const Pt& p1 = p[i];
-    const Pt& p2 = p[(i + 1) % n];
-    const Pt& p3 = p[(i + 2) % n];
-    d += " C" + pt(p1.first + (p2.first - p0.first) / 6, p1.second + (p2.second - p0.second) / 6) + " " +
-         pt(p2.first - (p3.first - p1.first) / 6, p2.second - (p3.second - p1.second) / 6) + " " +
-         pt(p2.first, p2.second);
-  }
-  return d + " Z";
-}
+std::string pt(double x, double y) { return drawing::pointText(x, y); }
 
 // The board's colour symbols, in a -1..1 box (kept the same as on the bubbles themselves).
 std::string symbolPath(int colour) {
@@ -71,8 +52,6 @@ void shine(Svg& s, double cx, double cy, double r) {
 }
 
 }  // namespace
-
-std::string smoothClosed(const std::vector<Pt>& p) { return catmull(p); }
 
 std::string starPath(double cx, double cy, double outer, double inner, double turnDeg) {
   PathData d;

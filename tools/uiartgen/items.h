@@ -5,15 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "tools/common/shapes.h"
 #include "tools/uiartgen/svg.h"
 
 namespace uiartgen {
 
-using Pt = std::pair<double, double>;
-constexpr double kPi = 3.14159265358979;
-double rad(double deg);
+using drawing::kPi;
+using drawing::Pt;
+using drawing::rad;
+using drawing::smoothClosed;
 
-std::string smoothClosed(const std::vector<Pt>& p);
 std::string starPath(double cx, double cy, double outer, double inner, double turnDeg = 0);
 
 void softShadow(Svg& s, double cx, double cy, double rx, double ry, double opacity = 0.3);

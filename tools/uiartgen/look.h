@@ -2,7 +2,6 @@
 // The shared look of the interface: flat shapes with one soft gradient and one highlight,
 // a darker outline of the same hue, translucent ellipses for shadows, warm cream panels
 // with a coloured header ribbon, big round buttons.
-#include "tools/uiartgen/colour.h"
 #include "tools/uiartgen/svg.h"
 
 namespace uiartgen::look {

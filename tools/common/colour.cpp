@@ -1,18 +1,21 @@
-#include "tools/uiartgen/colour.h"
+#include "tools/common/colour.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
-namespace uiartgen {
+namespace drawing {
+
+Colour Colour::hex(unsigned v) { return {double((v >> 16) & 0xff), double((v >> 8) & 0xff), double(v & 0xff)}; }
 
 Colour Colour::hex(const std::string& text) {
   unsigned v = 0;
-  if (text.size() != 7 || text[0] != '#' || std::sscanf(text.c_str() + 1, "%06x", &v) != 1) {
+  if (text.size() != 7 || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos ||
+      std::sscanf(text.c_str() + 1, "%06x", &v) != 1) {
     throw std::invalid_argument("bad colour '" + text + "'");
   }
-  return {double((v >> 16) & 0xff), double((v >> 8) & 0xff), double(v & 0xff)};
+  return hex(v);
 }
 
 std::string Colour::str() const {
@@ -34,4 +37,4 @@ Colour Colour::grey() const {
   return {y, y, y};
 }
 
-}  // namespace uiartgen
+}  // namespace drawing
