@@ -44,7 +44,8 @@ void fail(const LevelPlan& plan, const std::string& why) {
 void checkAnchored(const Level& level) {
   const bool wheel = level.plan->goal == Goal::Wheel;
   Mask board(level.tokens.rows(), false);
-  for (Cell c : board.cells()) board.set(c, level.tokens.get(c) != 0 && level.tokens.get(c) != token::Monster);
+  for (Cell c : board.cells())
+    board.set(c, level.tokens.get(c) != 0 && level.tokens.get(c) != number(BubbleType::Color54));
   Mask anchored = board;
   keepAnchored(anchored, wheel);
   for (Cell c : board.cells()) {
@@ -61,8 +62,8 @@ void checkLevel(const Level& level, int animals, int monsters) {
     const int t = level.tokens.get(c);
     const int k = kindOf(t);
     if (k >= 1 && k <= 6) colours.insert(k);
-    if (k >= 21 && k <= 26) colours.insert(k - 20);
-    if (c.row == 0 && (isStubborn(t) || k == token::Animal || k == token::Monster)) {
+    if (k >= covered(1) && k <= covered(6)) colours.insert(k - covered(0));
+    if (c.row == 0 && (isStubborn(t) || k == number(BubbleType::Color51) || k == number(BubbleType::Color54))) {
       fail(plan, "top row holds kind " + std::to_string(k));
     }
   }
@@ -136,7 +137,7 @@ int clustersToWork(const Level& level) {
   const Grid<int>& t = level.tokens;
   int top = 0;
   if (level.plan->goal == Goal::Rescue || level.plan->goal == Goal::Monsters) {
-    const int goalKind = level.plan->goal == Goal::Rescue ? token::Animal : token::Monster;
+    const int goalKind = level.plan->goal == Goal::Rescue ? number(BubbleType::Color51) : number(BubbleType::Color54);
     top = t.rows();
     for (Cell c : t.cells()) {
       if (t.get(c) == goalKind) top = std::min(top, c.row);

@@ -201,7 +201,7 @@ void fillCages(Grid<int>& tokens, Reserved& reserved, const std::vector<Cell>& c
       tokens.set(d, colour);
       reserved.set(d, true);
     }
-    for (Cell m : withMirror(c)) tokens.set(m, token::Animal);
+    for (Cell m : withMirror(c)) tokens.set(m, number(BubbleType::Color51));
   }
 }
 
@@ -210,10 +210,10 @@ void fillNests(Grid<int>& tokens, Reserved& reserved, const std::vector<Cell>& n
   for (Cell c : nests) {
     const int colour = palette[static_cast<std::size_t>(rng.below(static_cast<int>(palette.size())))];
     for (Cell m : withMirror(c)) {
-      tokens.set(m, token::Monster);
+      tokens.set(m, number(BubbleType::Color54));
       reserved.set(m, true);
       for (Cell h : nestHolders(m)) {
-        tokens.set(h, token::Held + colour);
+        tokens.set(h, kHeld + colour);
         reserved.set(h, true);
       }
       reserved.set({m.row - 1, m.u - 1}, true);
@@ -223,7 +223,7 @@ void fillNests(Grid<int>& tokens, Reserved& reserved, const std::vector<Cell>& n
 }
 
 void fillCore(Grid<int>& tokens, Reserved& reserved) {
-  tokens.set(kCore, token::Core);
+  tokens.set(kCore, number(BubbleType::Color53));
   reserved.set(kCore, true);
 }
 
@@ -268,7 +268,7 @@ struct Placer {
   void put(Cell c, int kind) {
     for (Cell m : withMirror(c)) {
       const int t = tokens.get(m);
-      tokens.set(m, kind == token::Covered ? token::Covered + t : kind);
+      tokens.set(m, kind == kCovered ? covered(t) : kind);
       reserved.set(m, true);
     }
   }
@@ -320,8 +320,8 @@ struct Placer {
   void coveredBand() {
     const int first = std::max(1, tokens.rows() * 55 / 100);
     for (Cell c : tokens.cells()) {
-      if ((c.row == first || c.row == first + 1) && onLeftHalf(c) && freePair(c, token::Covered)) {
-        put(c, token::Covered);
+      if ((c.row == first || c.row == first + 1) && onLeftHalf(c) && freePair(c, kCovered)) {
+        put(c, kCovered);
       }
     }
   }
@@ -339,20 +339,20 @@ struct Placer {
         if (intro) {
           coveredBand();
         } else {
-          scatter(token::Covered, 3 * n, true, any);
+          scatter(kCovered, 3 * n, true, any);
         }
         break;
-      case Obstacle: beams(token::Obstacle, intro ? 3 : n); break;
-      case Stone: beams(token::Stone, intro ? 3 : n); break;
-      case Ice: scatter(token::Ice, intro ? 6 : n + 1, true, fringeTest); break;
-      case Snow: scatter(token::Snow, intro ? 6 : n + 1, true, fringeTest); break;
-      case PlusThree: scatter(token::PlusThree, intro ? 2 : 1, true, fringeTest); break;
-      case MinusThree: scatter(token::MinusThree, intro ? 3 : 1, true, nearMiddle); break;
-      case Bomb: scatter(token::Bomb, intro ? 3 : n, true, inside); break;
-      case Lightning: scatter(token::Lightning, intro ? 3 : n, true, inside); break;
-      case BubbleBall: scatter(token::BubbleBall, intro ? 3 : n, true, open); break;
-      case Changer: scatter(token::Changer, intro ? 5 : n + 1, false, boundary); break;
-      case Vortex: scatter(token::Vortex, intro ? 2 : 1, true, nearMiddle); break;
+      case Obstacle: beams(number(BubbleType::Color31), intro ? 3 : n); break;
+      case Stone: beams(number(BubbleType::Color52), intro ? 3 : n); break;
+      case Ice: scatter(number(BubbleType::Color37), intro ? 6 : n + 1, true, fringeTest); break;
+      case Snow: scatter(number(BubbleType::Color38), intro ? 6 : n + 1, true, fringeTest); break;
+      case PlusThree: scatter(number(BubbleType::Color39), intro ? 2 : 1, true, fringeTest); break;
+      case MinusThree: scatter(number(BubbleType::Color40), intro ? 3 : 1, true, nearMiddle); break;
+      case Bomb: scatter(number(BubbleType::Color34), intro ? 3 : n, true, inside); break;
+      case Lightning: scatter(number(BubbleType::Color35), intro ? 3 : n, true, inside); break;
+      case BubbleBall: scatter(number(BubbleType::Color36), intro ? 3 : n, true, open); break;
+      case Changer: scatter(number(BubbleType::Color33), intro ? 5 : n + 1, false, boundary); break;
+      case Vortex: scatter(number(BubbleType::Color32), intro ? 2 : 1, true, nearMiddle); break;
       default: break;
     }
   }

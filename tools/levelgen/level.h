@@ -1,38 +1,29 @@
 #pragma once
 
+#include "game/board/bubble_type.h"
 #include "tools/levelgen/hex.h"
 #include "tools/levelgen/plan.h"
 
 namespace levelgen {
 
-// Level-file numbers of the kinds the generator places.
-namespace token {
-constexpr int Covered = 20;  // plus the colour: 21..26
-constexpr int Obstacle = 31;
-constexpr int Vortex = 32;
-constexpr int Changer = 33;
-constexpr int Bomb = 34;
-constexpr int Lightning = 35;
-constexpr int BubbleBall = 36;
-constexpr int Ice = 37;
-constexpr int Snow = 38;
-constexpr int PlusThree = 39;
-constexpr int MinusThree = 40;
-constexpr int Animal = 51;
-constexpr int Stone = 52;
-constexpr int Core = 53;
-constexpr int Monster = 54;
-constexpr int Held = 100;  // added to a colour: the bubble has a body that holds a monster
-}  // namespace token
-
-constexpr int kindOf(int t) { return t <= 100 ? t : t % 100; }
-constexpr bool isColour(int t) { return kindOf(t) >= 1 && kindOf(t) <= 6; }
+// Level files hold the game's bubble kinds by number.
+using board::BubbleType;
+constexpr int number(BubbleType t) { return board::toInt(t); }
+constexpr int kindOf(int t) { return number(board::numberToType(t)); }
+constexpr bool isColour(int t) { return board::isOrdinaryColor(board::numberToType(t)); }
+// The covered kinds Color21..Color26 each hide one colour; placing kCovered covers what is there.
+constexpr int covered(int colour) { return number(BubbleType::Color21) - 1 + colour; }
+constexpr int kCovered = number(BubbleType::Color21);
+constexpr int kHeld = 100;  // added to a colour: the bubble has a body that holds a monster
 
 // A board that only falls or blasts away: it cannot be burst by matching nor
 // removes itself when hit.
 constexpr bool isStubborn(int t) {
   const int k = kindOf(t);
-  return k == token::Obstacle || k == token::Stone || k == token::Vortex || k == token::BubbleBall;
+  return k == number(BubbleType::Color31)      // obstacle
+         || k == number(BubbleType::Color52)   // stone
+         || k == number(BubbleType::Color32)   // vortex
+         || k == number(BubbleType::Color36);  // bubble ball
 }
 
 struct Level {
