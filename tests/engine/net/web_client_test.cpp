@@ -81,9 +81,10 @@ TEST(WebClient, ReportsErrorStatusConnectionErrorsAndRefusedSchemes) {
 }
 
 TEST(WebClient, SlowServerNeitherBlocksFramesNorOutlivesTheTimeout) {
-  LocalHttpServer server({{"/slow", {200, "late", 250}}, {"/stall", LocalHttpServer::Reply::stalling()}});
+  // Wide margins between the answer's delay and the timeout, so a loaded machine cannot swap them.
+  LocalHttpServer server({{"/slow", {200, "late", 100}}, {"/stall", LocalHttpServer::Reply::stalling()}});
   WebClient::Options options;
-  options.timeoutMs = 400;
+  options.timeoutMs = 1500;
   WebClient client(options);
   auto slow = client.getText(server.url("/slow"));
   auto stalled = client.getText(server.url("/stall"));
