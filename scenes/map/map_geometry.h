@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/vec.h"
-#include "scenes/map/stone_places.h"
 
 namespace scenes::map {
 
@@ -20,13 +19,10 @@ inline constexpr float pageCentreY(int page) {
 }
 inline constexpr int pageOf(int level) { return (level - 1) / kLevelsPerPage; }
 
-// The level button's centre on its page: the stone of the art, lifted a little because the
-// button's picture holds its stars above the stone.
+// The level button's centre on its page: the stone the page's picture places for the level,
+// lifted a little because the button's picture holds its stars above the stone.
 inline constexpr float kStoneBelowCentre = 14;
-inline engine::Vec2 buttonOnPage(int level) {
-  const StonePlace& s = kStones[static_cast<std::size_t>(level - 1)];
-  return {s.x - kPageW / 2, kPageH / 2 - s.y + kStoneBelowCentre};
-}
+engine::Vec2 buttonOnPage(int level);
 inline engine::Vec2 buttonInContent(int level) {
   const engine::Vec2 p = buttonOnPage(level);
   return {p.x, p.y + pageCentreY(pageOf(level))};

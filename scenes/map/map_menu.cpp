@@ -19,6 +19,7 @@
 #include "game/progress/life_time.h"
 #include "game/progress/mainmenu_top_number.h"
 #include "scenes/common/menu_kit.h"
+#include "scenes/common/places.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/ui_kit.h"
 #include "scenes/map/task_panel.h"
@@ -34,71 +35,76 @@ using engine::Vec2;
 constexpr Vec2 kTop{0.5f, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 
 GameObject& topBar(Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
-  const Vec2 size{720, 130};
+  const Vec2 size = pictureSize("map_top_bar");
   GameObject& bar = uiObject(scene, "TopBar", canvas, kTop, {0, 0}, size);
   addPicture(bar, "map_top_bar");
   engine::Transform* b = &bar.transform();
   auto& numbers = bar.addBehaviour<progress::mainmenuTopNUmber>();
-  numbers.heartCountText = &labelAt(scene, "heartCountText", b, size, {34, 38, 48, 40}, "", 30);
-  numbers.heartFillTimeText = &labelAt(scene, "heartFillTimeText", b, size, {100, 34, 206, 48}, "", 34);
-  numbers.coinCountText = &labelAt(scene, "coinCountText", b, size, {414, 34, 164, 48}, "0", 34);
-  uiAt(scene, "HeartSpot", b, size, {34, 38, 48, 40});
-  buttonAt(scene, "ButtonSet", b, size, {604, 6, 100, 100}, "button_settings", &menu, [&menu] { menu.ButtonSet(); });
+  const Place heart = place("map_top_bar", "heartCountText");  // the count sits on the bar's heart
+  numbers.heartCountText = &labelAt(scene, "heartCountText", b, size, heart, "", 30);
+  numbers.heartFillTimeText =
+      &labelAt(scene, "heartFillTimeText", b, size, place("map_top_bar", "heartFillTimeText"), "", 34);
+  numbers.coinCountText = &labelAt(scene, "coinCountText", b, size, place("map_top_bar", "coinCountText"), "0", 34);
+  uiAt(scene, "HeartSpot", b, size, heart);
+  buttonAt(scene, "ButtonSet", b, size, place("map_top_bar", "ButtonSet"), "button_settings", &menu,
+           [&menu] { menu.ButtonSet(); });
   return bar;
 }
 
 GameObject& settingsPanel(Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
-  const Vec2 size{608, 720};
+  const Vec2 size = pictureSize("menu_planset");
   GameObject& p = panelBox(scene, "planset", canvas, "menu_planset", size, "Settings");
   engine::Transform* t = &p.transform();
-  buttonAt(scene, "ButtonBGMset", t, size, {140, 132, 128, 128}, "music_image_0", &menu,
+  buttonAt(scene, "ButtonBGMset", t, size, place("menu_planset", "ButtonBGMset"), "music_image_0", &menu,
            [&menu] { menu.ToggleMusic(); });
-  buttonAt(scene, "Buttonaudioset", t, size, {340, 132, 128, 128}, "sound_image_0", &menu,
+  buttonAt(scene, "Buttonaudioset", t, size, place("menu_planset", "Buttonaudioset"), "sound_image_0", &menu,
            [&menu] { menu.ToggleSound(); });
-  bodyText(labelAt(scene, "MusicLabel", t, size, {134, 276, 140, 44}, "Music", 30));
-  bodyText(labelAt(scene, "SoundLabel", t, size, {334, 276, 140, 44}, "Sound", 30));
-  buttonAt(scene, "ButtonClose", t, size, {518, 20, 88, 88}, "button_close", &menu, [&menu] { menu.ButtonBack(); });
+  bodyText(labelAt(scene, "MusicLabel", t, size, place("menu_planset", "music_label"), "Music", 30));
+  bodyText(labelAt(scene, "SoundLabel", t, size, place("menu_planset", "sound_label"), "Sound", 30));
+  buttonAt(scene, "ButtonClose", t, size, place("menu_planset", "close"), "button_close", &menu,
+           [&menu] { menu.ButtonBack(); });
   return p;
 }
 
 GameObject& exitPanel(Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
-  const Vec2 size{608, 516};
+  const Vec2 size = pictureSize("planexit");
   GameObject& p = panelBox(scene, "planexit", canvas, "planexit", size, "Leave the Map?");
   engine::Transform* t = &p.transform();
-  bodyText(labelAt(scene, "Text", t, size, {64, 236, 480, 90}, "Back to the title screen?", 32));
-  buttonAt(scene, "ButtonNo", t, size, {130, 332, 128, 128}, "button_no", &menu, [&menu] { menu.ButtonExitNo(); });
-  buttonAt(scene, "ButtonYes", t, size, {350, 332, 128, 128}, "button_yes", &menu, [&menu] { menu.ButtonExitYes(); });
+  bodyText(labelAt(scene, "Text", t, size, place("planexit", "text"), "Back to the title screen?", 32));
+  buttonAt(scene, "ButtonNo", t, size, place("planexit", "no"), "button_no", &menu, [&menu] { menu.ButtonExitNo(); });
+  buttonAt(scene, "ButtonYes", t, size, place("planexit", "yes"), "button_yes", &menu,
+           [&menu] { menu.ButtonExitYes(); });
   return p;
 }
 
 GameObject& ratePanel(Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
-  const Vec2 size{608, 576};
+  const Vec2 size = pictureSize("RatePanel");
   GameObject& p = dimmedPanel(scene, "RatePanel", canvas, "RatePanel", size, "Having Fun?");
   engine::Transform* t = &p.findChild("Box")->transform();
-  bodyText(labelAt(scene, "Text", t, size, {64, 246, 480, 110}, "Give Glimmerpop a few stars!", 32));
-  wordButtonAt(scene, "ButtonRate", t, size, {166, 401, 276, 110}, "button_long_green", "Rate", &menu,
+  bodyText(labelAt(scene, "Text", t, size, place("RatePanel", "text"), "Give Glimmerpop a few stars!", 32));
+  wordButtonAt(scene, "ButtonRate", t, size, place("RatePanel", "rate"), "button_long_green", "Rate", &menu,
                [&menu] { menu.Rate_me(); });
   engine::Ref<GameObject> self(&p);
-  buttonAt(scene, "ButtonClose", t, size, {518, 20, 88, 88}, "button_close", &menu, [&menu, self] {
+  buttonAt(scene, "ButtonClose", t, size, place("RatePanel", "close"), "button_close", &menu, [&menu, self] {
     if (self) menu.Close_panel(*self);
   });
   return p;
 }
 
 GameObject& noLivesPanel(Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
-  const Vec2 size{608, 696};
+  const Vec2 size = pictureSize("noEnoughHeart");
   GameObject& p = dimmedPanel(scene, "noEnoughHeart", canvas, "noEnoughHeart", size, "Out of Lives");
   engine::Transform* t = &p.findChild("Box")->transform();
   auto& clock = p.addBehaviour<progress::LifeTime>();
-  clock.lift_number = &labelAt(scene, "lift_number", t, size, {264, 138, 80, 60}, "0", 40);
-  bodyText(labelAt(scene, "Text", t, size, {64, 282, 480, 80}, "A life comes back every ten minutes.", 24));
-  clock.life_time = &bodyText(labelAt(scene, "life_time", t, size, {224, 390, 190, 56}, "00:00", 34));
-  bodyText(labelAt(scene, "Price", t, size, {254, 468, 150, 56}, "1000", 34));
+  clock.lift_number = &labelAt(scene, "lift_number", t, size, place("noEnoughHeart", "lift_number"), "0", 40);
+  bodyText(labelAt(scene, "Text", t, size, place("noEnoughHeart", "text"), "A life comes back every ten minutes.", 24));
+  clock.life_time = &bodyText(labelAt(scene, "life_time", t, size, place("noEnoughHeart", "life_time"), "00:00", 34));
+  bodyText(labelAt(scene, "Price", t, size, place("noEnoughHeart", "price"), "1000", 34));
   engine::Ref<GameObject> self(&p);
-  wordButtonAt(scene, "ButtonBuy", t, size, {166, 539, 276, 110}, "button_buy", "Buy", &menu, [&menu, self] {
+  wordButtonAt(scene, "ButtonBuy", t, size, place("noEnoughHeart", "buy"), "button_buy", "Buy", &menu, [&menu, self] {
     if (self) menu.buyHeart(*self);
   });
-  buttonAt(scene, "ButtonClose", t, size, {518, 20, 88, 88}, "button_close", &menu, [&menu, self] {
+  buttonAt(scene, "ButtonClose", t, size, place("noEnoughHeart", "close"), "button_close", &menu, [&menu, self] {
     if (self) menu.Close_panel(*self);
   });
   return p;
@@ -111,7 +117,7 @@ struct PlayPanel {
 };
 
 PlayPanel playPanel(engine::Engine& engine, Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
-  const Vec2 size{608, 636};
+  const Vec2 size = pictureSize("planplay");
   GameObject& p = panelBox(scene, "planplay", canvas, "planplay", size, "");
   engine::Transform* t = &p.transform();
   labelAt(scene, "LevelWord", t, size, {115.6f, 22.08f, 200, 58.8f}, "Level", 40).horizontal =
@@ -121,21 +127,22 @@ PlayPanel playPanel(engine::Engine& engine, Scene& scene, engine::Transform* can
   p.addBehaviour<menus::levelName>().levelText = &title;
   // The best stars of the level, lit by the star display the panel carries.
   auto& stars = p.addBehaviour<effects::playStarEffect>();
-  stars.winStarLeft = &pictureAt(scene, "winStarLeft", t, size, {104.2f, 126.2f, 119.6f, 119.6f}, "winStarLeft");
-  stars.winStarMiddle = &pictureAt(scene, "winStarMiddle", t, size, {230.4f, 90.4f, 147.2f, 147.2f}, "winStarMiddle");
-  stars.winStarRight = &pictureAt(scene, "winStarRight", t, size, {384.2f, 126.2f, 119.6f, 119.6f}, "winStarRight");
+  auto starAt = [&](const char* name) { return &pictureAt(scene, name, t, size, place("planplay", name), name); };
+  stars.winStarLeft = starAt("winStarLeft");
+  stars.winStarMiddle = starAt("winStarMiddle");
+  stars.winStarRight = starAt("winStarRight");
   for (auto* star : {stars.winStarLeft.get(), stars.winStarMiddle.get(), stars.winStarRight.get()})
     star->setActive(false);
-  const Vec2 playSize{316, 118};
-  GameObject& play = uiAt(scene, "PlayButton", t, size, {146, 449, 316, 118});
+  const Vec2 playSize = pictureSize("PlayButton");
+  GameObject& play = uiAt(scene, "PlayButton", t, size, place("planplay", "PlayButton"));
   addButton(play, "PlayButton");
-  labelAt(scene, "Label", &play.transform(), playSize, {108.8f, 23.28f, 160.8f, 61.44f}, "Play", 44);
+  labelAt(scene, "Label", &play.transform(), playSize, place("PlayButton", "label"), "Play", 44);
   GameObject& spot =
-      pictureAt(scene, "buttonheart", &play.transform(), playSize, {27.2f, 20.4f, 76.8f, 67.2f}, "icon_heart");
+      pictureAt(scene, "buttonheart", &play.transform(), playSize, place("PlayButton", "icon"), "icon_heart");
   spot.setActive(false);
-  GameObject& landing = uiAt(scene, "HeartLanding", &play.transform(), playSize, {27.2f, 20.4f, 76.8f, 67.2f});
+  GameObject& landing = uiAt(scene, "HeartLanding", &play.transform(), playSize, place("PlayButton", "icon"));
   engine::Ref<GameObject> self(&p);
-  buttonAt(scene, "ButtonClose", t, size, {518, 20, 88, 88}, "button_close", &menu, [&menu, self] {
+  buttonAt(scene, "ButtonClose", t, size, place("planplay", "close"), "button_close", &menu, [&menu, self] {
     if (self) menu.Close_Play_panel(*self);
   });
   (void)engine;
@@ -158,10 +165,10 @@ GameObject& buildMapMenu(engine::Engine& engine, Scene& scene, GameObject& contr
   menu.sound_image = {engine::Sprite::load("sound_image_0"), engine::Sprite::load("sound_image_1")};
 
   GameObject& bar = topBar(scene, c, menu);
-  GameObject& exit = uiObject(scene, "ButtonExit", c, kBottomLeft, {16 + 56, 16 + 56}, {112, 112});
+  GameObject& exit = uiObject(scene, "ButtonExit", c, kBottomLeft, {16 + 56, 16 + 56}, pictureSize("button_back"));
   addButton(exit, "button_back");
   bindClick(exit, &menu, [&menu] { menu.ButtonKeyBack(); });
-  GameObject& tasks = uiObject(scene, "ButtonTask", c, kBottomRight, {-16 - 56, 16 + 56}, {112, 112});
+  GameObject& tasks = uiObject(scene, "ButtonTask", c, kBottomRight, {-16 - 56, 16 + 56}, pictureSize("button_tasks"));
   addButton(tasks, "button_tasks");
   bindClick(tasks, &menu, [&menu] { menu.showTaskPanel(); });
   tasks.addBehaviour<effects::shakeEffect>();
@@ -179,7 +186,7 @@ GameObject& buildMapMenu(engine::Engine& engine, Scene& scene, GameObject& contr
   GameObject& taskPanel = buildTaskPanel(scene, c);
   menu.TaskPanel = &taskPanel;
   engine::Transform* taskBox = &taskPanel.findChild("Box")->transform();
-  buttonAt(scene, "ButtonClose", taskBox, {668, 1056}, {578, 20, 88, 88}, "button_close", &menu,
+  buttonAt(scene, "ButtonClose", taskBox, pictureSize("TaskPanel"), place("TaskPanel", "close"), "button_close", &menu,
            [&menu] { menu.hideTaskPanel(); });
 
   auto* textures = control.getBehaviour<menus::MapBubbtonTextureChange>();
@@ -188,7 +195,7 @@ GameObject& buildMapMenu(engine::Engine& engine, Scene& scene, GameObject& contr
   textures->noEnoughHeart = &noLives;
 
   // The heart leaves the lives counter and lands in the play button.
-  GameObject& heart = uiObject(scene, "HeartImage", c, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  GameObject& heart = uiObject(scene, "HeartImage", c, {0.5f, 0.5f}, {0, 0}, pictureSize("HeartImage"));
   addPicture(heart, "HeartImage").setEnabled(false);
   auto& walk = heart.addBehaviour<menus::heartpath>();
   GameObject& middle = uiObject(scene, "HeartArc", c, {0.5f, 0.5f}, {-180, 240}, {1, 1});

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/progress/task_item.h"
 #include "scenes/common/menu_kit.h"
+#include "scenes/common/places.h"
 #include "scenes/common/ui_kit.h"
 
 namespace scenes::map {
@@ -22,7 +23,6 @@ using namespace scenes::menu;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kRowSize{560, 130};
 constexpr float kRowGap = 8;
 
 // What each task asks, in the order of the task numbers.
@@ -31,34 +31,37 @@ constexpr std::array<const char*, 9> kTaskWords{"Say hello to us", "Pass level",
                                                 "Swap bubbles",    "Fire bubbles",      "Combo rewards"};
 
 void taskRow(engine::Scene& scene, engine::Transform* list, int number) {
-  const float y = -(kRowSize.y + kRowGap) * static_cast<float>(number - 1) - kRowSize.y / 2;
-  GameObject& row = uiObject(scene, "Task" + std::to_string(number), list, {0.5f, 1}, {0, y}, kRowSize);
+  const Vec2 rowSize = pictureSize("task_item");
+  const float y = -(rowSize.y + kRowGap) * static_cast<float>(number - 1) - rowSize.y / 2;
+  GameObject& row = uiObject(scene, "Task" + std::to_string(number), list, {0.5f, 1}, {0, y}, rowSize);
   row.getBehaviour<engine::RectTransform>()->pivot = {0.5f, 0.5f};
   addPicture(row, "task_item");
   auto& item = row.addBehaviour<progress::TaskItem>();
   engine::Transform* r = &row.transform();
-  pictureAt(scene, "icon", r, kRowSize, {22, 20, 80, 80}, "task_icon_" + std::to_string(number));
+  pictureAt(scene, "icon", r, rowSize, place("task_item", "icon"), "task_icon_" + std::to_string(number));
   engine::Label& words = bodyText(
-      labelAt(scene, "Words", r, kRowSize, {116, 14, 200, 44}, kTaskWords[static_cast<std::size_t>(number - 1)], 26));
+      labelAt(scene, "Words", r, rowSize, {116, 14, 200, 44}, kTaskWords[static_cast<std::size_t>(number - 1)], 26));
   words.horizontal = engine::Label::Align::Start;
-  bodyText(labelAt(scene, "description", r, kRowSize, {300, 14, 96, 44}, "", 26)).horizontal =
+  bodyText(labelAt(scene, "description", r, rowSize, {300, 14, 96, 44}, "", 26)).horizontal =
       engine::Label::Align::Start;
-  engine::Label& edit = labelAt(scene, "LabelEdit", r, kRowSize, {116, 14, 40, 40}, std::to_string(number), 10);
+  engine::Label& edit =
+      labelAt(scene, "LabelEdit", r, rowSize, place("task_item", "LabelEdit"), std::to_string(number), 10);
   edit.color.a = 0;  // the row's task number, for the row to read, not to show
   edit.outline = 0;
 
-  GameObject& bar = pictureAt(scene, "progress", r, kRowSize, {116, 60, 210, 40}, "task_progress");
-  const Vec2 barSize{210, 40};
-  GameObject& fill = pictureAt(scene, "foreGround", &bar.transform(), barSize, {0, 0, 210, 40}, "foreGround");
+  GameObject& bar = pictureAt(scene, "progress", r, rowSize, place("task_item", "progress"), "task_progress");
+  const Vec2 barSize = pictureSize("task_progress");
+  GameObject& fill =
+      pictureAt(scene, "foreGround", &bar.transform(), barSize, {0, 0, barSize.x, barSize.y}, "foreGround");
   auto* image = fill.getBehaviour<engine::Image>();
   image->type = engine::Image::Type::Filled;
   image->fillAmount = 0;
-  labelAt(scene, "leftLabel", &bar.transform(), barSize, {12, 6, 90, 28}, "0", 24);
-  labelAt(scene, "rightLabel", &bar.transform(), barSize, {108, 6, 90, 28}, "0", 24);
-  labelAt(scene, "rightLabel2", r, kRowSize, {348, 70, 60, 36}, "", 26);
+  labelAt(scene, "leftLabel", &bar.transform(), barSize, place("task_progress", "leftLabel"), "0", 24);
+  labelAt(scene, "rightLabel", &bar.transform(), barSize, place("task_progress", "rightLabel"), "0", 24);
+  labelAt(scene, "rightLabel2", r, rowSize, place("task_item", "rightLabel2"), "", 26);
 
-  GameObject& claim = wordButtonAt(scene, "getReward", r, kRowSize, {400, 22, 150, 76}, "button_long_green", "Claim",
-                                   &item, [&item, number] { item.onButtonClick(std::to_string(number)); });
+  GameObject& claim = wordButtonAt(scene, "getReward", r, rowSize, place("task_item", "getReward"), "button_long_green",
+                                   "Claim", &item, [&item, number] { item.onButtonClick(std::to_string(number)); });
   // Saying hello has no goal: the claim waits until it is taken, the bar after.
   claim.setActive(number == 1);
   bar.setActive(number != 1);
@@ -67,14 +70,15 @@ void taskRow(engine::Scene& scene, engine::Transform* list, int number) {
 }  // namespace
 
 GameObject& buildTaskPanel(engine::Scene& scene, engine::Transform* canvas) {
-  const Vec2 size{668, 1056};
+  const Vec2 size = pictureSize("TaskPanel");
   GameObject& panel = dimmedPanel(scene, "TaskPanel", canvas, "TaskPanel", size, "Tasks");
   GameObject& box = *panel.findChild("Box");
   GameObject& view = uiAt(scene, "list", &box.transform(), size, {54, 142, 560, 840});
   view.addBehaviour<engine::Image>().color = {1, 1, 1, 0};  // catches the drags of the list
   view.addBehaviour<engine::RectMask>();
-  const float height = (kRowSize.y + kRowGap) * 9;
-  GameObject& content = uiObject(scene, "rows", &view.transform(), {0.5f, 1}, {0, 0}, {kRowSize.x, height});
+  const Vec2 rowSize = pictureSize("task_item");
+  const float height = (rowSize.y + kRowGap) * 9;
+  GameObject& content = uiObject(scene, "rows", &view.transform(), {0.5f, 1}, {0, 0}, {rowSize.x, height});
   content.getBehaviour<engine::RectTransform>()->pivot = {0.5f, 1};
   auto& scroll = view.addBehaviour<engine::ScrollRect>();
   scroll.content = &content;

@@ -15,6 +15,7 @@
 #include "game/effects/maincamera.h"
 #include "game/menus/start_game_scripte.h"
 #include "scenes/common/menu_kit.h"
+#include "scenes/common/places.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/ui_kit.h"
 
@@ -30,30 +31,32 @@ using engine::Vec2;
 constexpr engine::Color kSky{0.36f, 0.7f, 0.93f, 1};
 
 void exitDialog(Scene& scene, engine::Transform* canvas, menus::StartGameScripte& title) {
-  const Vec2 size{608, 516};
+  const Vec2 size = pictureSize("panel_Exit");
   GameObject& p = dimmedPanel(scene, "panel_Exit", canvas, "panel_Exit", size, "Leaving?");
   engine::Transform* t = &p.findChild("Box")->transform();
-  bodyText(labelAt(scene, "Text", t, size, {64, 236, 480, 90}, "Close Glimmerpop?", 34));
-  buttonAt(scene, "ButtonNo", t, size, {130, 332, 128, 128}, "button_no", &title, [&title] { title.ExitGameNo(); });
-  buttonAt(scene, "ButtonYes", t, size, {350, 332, 128, 128}, "button_yes", &title, [&title] { title.ExitGameYes(); });
+  bodyText(labelAt(scene, "Text", t, size, place("panel_Exit", "text"), "Close Glimmerpop?", 34));
+  buttonAt(scene, "ButtonNo", t, size, place("panel_Exit", "no"), "button_no", &title,
+           [&title] { title.ExitGameNo(); });
+  buttonAt(scene, "ButtonYes", t, size, place("panel_Exit", "yes"), "button_yes", &title,
+           [&title] { title.ExitGameYes(); });
   title.panel_Exit = &p;
 }
 
 void moreGames(Scene& scene, engine::Transform* canvas, menus::StartGameScripte& title) {
-  const Vec2 size{648, 676};
+  const Vec2 size = pictureSize("panel_more");
   GameObject& p = dimmedPanel(scene, "panel_more", canvas, "panel_more", size, "More Games");
   engine::Transform* t = &p.findChild("Box")->transform();
   const std::array<const char*, 3> names{"Sparkle", "Fizz", "Drift"};
   const std::array<const char*, 3> icons{"_bubble_2", "_bubble_4", "_bubble_6"};
   for (int i = 0; i < 3; ++i) {
-    const float y = 124 + 165.0f * static_cast<float>(i);
-    buttonAt(scene, "Game" + std::to_string(i), t, size, {82, y, 104, 104}, icons[static_cast<std::size_t>(i)], &title,
-             [&title, i] { title.OPenMOreURl(i); });
-    bodyText(labelAt(scene, "Name" + std::to_string(i), t, size, {204, y + 12, 350, 80},
+    const std::string game = "game_" + std::to_string(i);
+    buttonAt(scene, "Game" + std::to_string(i), t, size, place("panel_more", game + "_icon"),
+             icons[static_cast<std::size_t>(i)], &title, [&title, i] { title.OPenMOreURl(i); });
+    bodyText(labelAt(scene, "Name" + std::to_string(i), t, size, place("panel_more", game + "_name"),
                      names[static_cast<std::size_t>(i)], 40))
         .horizontal = engine::Label::Align::Start;
   }
-  buttonAt(scene, "ButtonClose", t, size, {558, 20, 88, 88}, "button_close", &title,
+  buttonAt(scene, "ButtonClose", t, size, place("panel_more", "close"), "button_close", &title,
            [&title] { title.CloseMorePanel(); });
   title.panel_more = &p;
 }
@@ -75,17 +78,18 @@ void buildTitleScene(engine::Engine& engine, Scene& scene) {
   title.btn_click = sound(engine, "btn_click");
 
   // The picture stands on the bottom edge; a taller screen shows more sky above it.
-  const Vec2 size{720, 1280};
+  const Vec2 size = pictureSize("title_bg");
   GameObject& back = uiObject(scene, "title_bg", c, {0.5f, 0}, {0, 0}, size);
   addPicture(back, "title_bg").raycastTarget = false;
   engine::Transform* b = &back.transform();
   GameObject& halo = pictureAt(scene, "StartHalo", b, size, {200, 590, 320, 320}, "fx_glow");
   halo.getBehaviour<engine::Image>()->raycastTarget = false;
   halo.addBehaviour<effects::maincamera>();
-  pictureAt(scene, "logo", b, size, {0, 90, 720, 300}, "logo").getBehaviour<engine::Image>()->raycastTarget = false;
-  buttonAt(scene, "StartButton", b, size, {250, 640, 220, 220}, "button_start", &title,
+  pictureAt(scene, "logo", b, size, place("title_bg", "logo"), "logo").getBehaviour<engine::Image>()->raycastTarget =
+      false;
+  buttonAt(scene, "StartButton", b, size, place("title_bg", "StartButton"), "button_start", &title,
            [&title] { title.StartButton(); });
-  buttonAt(scene, "ButtonMore", b, size, {40, 1140, 112, 112}, "button_more", &title,
+  buttonAt(scene, "ButtonMore", b, size, place("title_bg", "more"), "button_more", &title,
            [&title] { title.OpenMorePanel(); });
 
   // The downloaded list of other games: its button shows only once the list has rows.

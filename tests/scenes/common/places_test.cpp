@@ -9,6 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/log/log.h"
 #include "engine/render/render_system.h"
+#include "scenes/map/map_geometry.h"
 #include "scenes/register_scenes.h"
 
 namespace scenes {
@@ -20,19 +21,29 @@ std::string joined(const std::vector<std::string>& names) {
   return out;
 }
 
-TEST(Places, EverySpotThePlaySceneAsksForIsInTheFile) {
-  engine::Engine engine(engine::Engine::Options{});
-  engine::WindowOptions options;
-  options.headless = true;
-  engine::installWindow(engine, options);
-  registerScenes(engine);
-  engine.scenes().loadScene("MainPlayScene");
-  engine.frame(1.0f / 60);
-
+TEST(Places, EverySpotTheScenesAskForIsInTheFile) {
+  for (const char* name : {"MainPlayScene", "MainStartScene", "MainMenuScene"}) {
+    SCOPED_TRACE(name);
+    engine::Engine engine(engine::Engine::Options{});
+    engine::WindowOptions options;
+    options.headless = true;
+    engine::installWindow(engine, options);
+    registerScenes(engine);
+    engine.scenes().loadScene(name);
+    engine.frame(1.0f / 60);
+    EXPECT_EQ(joined(places().missing()), "");
+  }
+  // The map makes only the buttons near the view; every level's stone must be on its page.
+  for (int level = 1; level <= map::kPages * map::kLevelsPerPage; ++level) map::buttonOnPage(level);
   EXPECT_EQ(joined(places().missing()), "");
+
   const Place number = place("hud_goal_counter", "number");
   EXPECT_EQ(number.x, 80);
   EXPECT_EQ(number.w, 144);
+  // Level 1's stone is centred at (508.38, 1216) on the bottom page.
+  const engine::Vec2 first = map::buttonOnPage(1);
+  EXPECT_NEAR(first.x, 508.38f - map::kPageW / 2, 0.01f);
+  EXPECT_NEAR(first.y, map::kPageH / 2 - 1216 + map::kStoneBelowCentre, 0.01f);
 }
 
 TEST(Places, BadLinesAndUnknownNamesAreNamedAndAnswerZero) {
