@@ -205,7 +205,7 @@ void AimLine::hide() {
   if (parts_.level.current_line_point <= 0) return;
   const float S = lastPointY();
   const int n = dotCount(f);
-  const std::optional<board::BubbleType> kind = owner_.kindIn(ShooterSlot::Shooter);
+  const std::optional<board::BubbleType> kind = slots_.kindIn(ShooterSlot::Shooter);
   for (int i = 0; i < n; ++i) {
     engine::GameObject* dot = at(f.linearray, i);
     if (dot == nullptr) continue;
@@ -238,7 +238,7 @@ void AimLine::hide() {
 
 void AimLine::LineBegin() {
   attempt::PlayFields& f = parts_.fields;
-  const std::optional<board::BubbleType> kind = owner_.kindIn(ShooterSlot::Shooter);
+  const std::optional<board::BubbleType> kind = slots_.kindIn(ShooterSlot::Shooter);
   const int n = dotCount(f);
   for (int i = 0; i < n; ++i) {
     setOn(at(f.linearray, i), true);

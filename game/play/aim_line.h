@@ -13,13 +13,15 @@ namespace play {
 
 class BubbleManager;
 class ControllerParts;
+class ShooterScene;
 
 // The dotted aim line: 25 dots streaming up the holder "lineMesh" along the aim, hidden past
 // the last free trace point, and at a side wall a pair of rebound dots that run on along the
 // reflected direction. The dots are made once per scene and only switched on and off.
 class AimLine {
  public:
-  AimLine(BubbleManager& owner, ControllerParts& parts) : owner_(owner), parts_(parts) {}
+  AimLine(BubbleManager& owner, ControllerParts& parts, const ShooterScene& slots)
+      : owner_(owner), parts_(parts), slots_(slots) {}
 
   void initLineArray();
   void lineOfBull();
@@ -41,6 +43,7 @@ class AimLine {
 
   BubbleManager& owner_;
   ControllerParts& parts_;
+  const ShooterScene& slots_;  // the shooter's kind
 };
 
 }  // namespace play

@@ -122,6 +122,10 @@ void BubbleManager::CancerPlayBuy() {
   if (outcome_ != nullptr) outcome_->CancerPlayBuy();
 }
 
+void BubbleManager::resetOutcome() {
+  if (outcome_ != nullptr) outcome_->resetOutcome();
+}
+
 int BubbleManager::getTargetCurNum() const { return parts_->resolver.getTargetCurNum(); }
 
 // ---- operations

@@ -114,6 +114,7 @@ class BubbleManager : public engine::Behaviour,
   void resetbuyBallData();
   void resetbuyTimeData();
   void CancerPlayBuy();
+  void resetOutcome();  // a new attempt starts
   int getTargetCurNum() const;
 
   // ---- operations
@@ -168,11 +169,6 @@ class BubbleManager : public engine::Behaviour,
   void dropUnlinkedRotate() override;
 
  private:
-  friend class LevelStart;
-  friend class AimLine;
-  friend class AimInput;
-  friend class Shot;
-
   // ShooterScene
   int boardCount() const override;
   std::vector<board::BubbleType> boardColours() const override;

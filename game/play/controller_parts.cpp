@@ -15,10 +15,10 @@ ControllerParts::ControllerParts(BubbleManager& owner, ShooterScene& slots, Flig
       resolver(level, resolve, owner.clips, owner),
       flat(level, scroll, boardScroll, owner),
       wheel(level, scroll, fields, owner, owner.markerTemplate, owner.shoot_point),
-      levelStart(owner, *this),
-      line(owner, *this),
+      levelStart(owner, *this, slots),
+      line(owner, *this, slots),
       input(owner, *this),
-      shot(owner, *this) {}
+      shot(owner, *this, slots) {}
 
 rules::BoardFrame& ControllerParts::frame() {
   if (core::Commondata.current_game_type == core::GoalType::Rotating) return wheel;

@@ -140,7 +140,7 @@ void LevelStart::initData() {
   Commondata.current_game_star = 0;
   Commondata.time_model_show = true;
   Commondata.game_win_or_lose = false;
-  if (owner_.outcome_ != nullptr) owner_.outcome_->resetOutcome();
+  owner_.resetOutcome();
 
   attempt::PlayFields& f = parts_.fields;
   engine::Camera* camera = engine::Camera::main();
@@ -239,8 +239,8 @@ void LevelStart::LoadNextLevel() {
   initData();
   Commondata.current_bull_number = shots;
 
-  if (s._next) owner_.destroy(ShooterSlot::Next);
-  if (s._shooter) owner_.destroy(ShooterSlot::Shooter);
+  if (s._next) slots_.destroy(ShooterSlot::Next);
+  if (s._shooter) slots_.destroy(ShooterSlot::Shooter);
   setActive(owner_.monstercollider, false);
   const levels::LevelData* level = levels->GetLevel(0);
   const int type = Commondata.current_game_type;

@@ -22,13 +22,15 @@ namespace play {
 
 class BubbleManager;
 class ControllerParts;
+class ShooterScene;
 
 // The start of the play scene and of each level attempt: the panels, the background, the effect
 // list, the per-attempt reset, the level files, the field, the board build and the hand-over to
 // the opening scroll and the character's opening.
 class LevelStart {
  public:
-  LevelStart(BubbleManager& owner, ControllerParts& parts) : owner_(owner), parts_(parts) {}
+  LevelStart(BubbleManager& owner, ControllerParts& parts, ShooterScene& slots)
+      : owner_(owner), parts_(parts), slots_(slots) {}
 
   void playBgAndMusic();
   void InitPanel();
@@ -51,6 +53,7 @@ class LevelStart {
 
   BubbleManager& owner_;
   ControllerParts& parts_;
+  ShooterScene& slots_;  // the shooter and next bubbles of the last attempt
 };
 
 }  // namespace play

@@ -43,7 +43,7 @@ void Shot::StartFire() {
   if (core::GoalType::countsShots(Commondata.current_game_type)) parts_.queue.startFireTypeTwo();
   if (Commondata.current_bull_number < 0) {
     Commondata.current_bull_number = 0;
-    owner_.showShots(0);
+    slots_.showShots(0);
   }
   s._fired = true;
   s._firedJudge = true;

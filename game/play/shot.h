@@ -6,12 +6,14 @@ namespace play {
 
 class BubbleManager;
 class ControllerParts;
+class ShooterScene;
 
 // One shot from launch to rest: the launch with its charge, the fixed-step flight and the park
 // with its resolution, scroll and the next shooter.
 class Shot {
  public:
-  Shot(BubbleManager& owner, ControllerParts& parts) : owner_(owner), parts_(parts) {}
+  Shot(BubbleManager& owner, ControllerParts& parts, ShooterScene& slots)
+      : owner_(owner), parts_(parts), slots_(slots) {}
 
   void StartFire();
   // The fixed-step part of the controller: the flight, or between shots the goal check.
@@ -24,6 +26,7 @@ class Shot {
 
   BubbleManager& owner_;
   ControllerParts& parts_;
+  ShooterScene& slots_;  // the shot counter
 };
 
 }  // namespace play
