@@ -4,6 +4,7 @@
 #include <vector>
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
+#include "game/attempt/shot_report.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,7 @@ struct ResolveState {
   std::vector<engine::Ref<engine::GameObject>> onScreenParticles;
   std::vector<std::string> ParticleExamples;  // effect template names; index = G effect constant
   std::string SavaAnimation = "SavaAnimation", SavaAnimation_dogbone = "SavaAnimation_dogbone";
+  ShotReport report;  // the points of the last resolution, until the feedback shows them
 };
 
 }  // namespace attempt

@@ -22,7 +22,13 @@ void FallEffect::start() {
   body.setFreezeRotation(false);
   const int push = engine().random().range(-500, 500);
   body.setVelocity(body.velocity() + engine::Vec2(static_cast<float>(push), 0));
-  engine::ensureCircleCollider(gameObject());
+  const bool hadCollider = gameObject().getBehaviour<engine::CircleCollider>() != nullptr;
+  engine::CircleCollider& collider = engine::ensureCircleCollider(gameObject());
+  // Just inside the cell, so a cluster that drops as one starts out touching rather than
+  // squeezed, and springs apart only as the bubbles knock into each other and the pots' rims.
+  if (!hadCollider) collider.setRadius(kFallRadius);
+  collider.setBounciness(kBounce);
+  collider.setFriction(kFriction);
 }
 
 void FallEffect::update() {

@@ -60,6 +60,7 @@ void MainMenu::start() {
     if (audio::AudioManager* audio = audio::AudioManager::Instance()) audio->PlayMusic(uibgclip, 1);
   updataMusic();
   updataSound();
+  updataMotion();
   progress::GameDataManager* data = progress::GameDataManager::Instance();
   if (data != nullptr && shouldOfferRate(data->getLevelNumber(), progress::readInt(settings(), kRateKey, 0),
                                          Commondata.game_win_or_lose, data->GetRateLevel()))

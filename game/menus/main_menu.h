@@ -38,6 +38,8 @@ class MainMenu : public engine::Behaviour {
   void ButtonBack();
   void ToggleMusic();
   void ToggleSound();
+  // The "Reduce motion" row: flips the saved setting and shows "On" or "Off".
+  void ToggleMotion();
   void Close_panel(engine::GameObject& panel);
   void Close_Play_panel(engine::GameObject& panel);
   void buyHeart(engine::GameObject& panel);
@@ -49,6 +51,7 @@ class MainMenu : public engine::Behaviour {
 
   void updataMusic();
   void updataSound();
+  void updataMotion();
   // The rate panel's rule for the map a player returns to.
   static bool shouldOfferRate(int highestPassed, int rated, bool lastWon, int rateLevel);
 

@@ -60,7 +60,10 @@ void BubbleManager::start() {
   startRoutine(parts_->resolver.CheckForDeletedParticles());
 }
 
-void BubbleManager::update() { parts_->input.step(); }
+void BubbleManager::update() {
+  parts_->input.step();
+  parts_->feedback.show(engine());
+}
 
 void BubbleManager::fixedUpdate() { parts_->shot.step(); }
 

@@ -18,7 +18,8 @@ ControllerParts::ControllerParts(BubbleManager& owner, ShooterScene& slots, Flig
       levelStart(owner, *this, slots),
       line(owner, *this, slots),
       input(owner, *this),
-      shot(owner, *this, slots) {}
+      shot(owner, *this, slots),
+      feedback(resolve.report) {}
 
 rules::BoardFrame& ControllerParts::frame() {
   if (core::Commondata.current_game_type == core::GoalType::Rotating) return wheel;

@@ -13,6 +13,7 @@
 #include "game/play/parking_choice.h"
 #include "game/play/shooter_queue.h"
 #include "game/play/shot.h"
+#include "game/play/shot_feedback.h"
 #include "game/rules/board_scroll.h"
 #include "game/rules/flat_board.h"
 #include "game/rules/shot_resolver.h"
@@ -59,6 +60,7 @@ class ControllerParts {
   AimLine line;
   AimInput input;
   Shot shot;
+  ShotFeedback feedback;
 };
 
 }  // namespace play

@@ -16,7 +16,9 @@
 #include "game/board/misc.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
+#include "game/core/palette.h"
 #include "game/effects/fall_effect.h"
+#include "game/effects/kind_colour.h"
 #include "game/progress/game_data_manager.h"
 #include "game/rules/bubble_shake.h"
 #include "game/rules/chain_search.h"
@@ -83,6 +85,7 @@ void ShotResolver::OnChain(int row, int col) {
     if (monsterMode)
       if (auto* controller = monster()) controller->scare();
   }
+  _state.report.combo = Commondata.Combo_number == 0 ? 5 : Commondata.Combo_number;
   if (Commondata.Combo_number == 3) playSound(_clips.cool);
   if (Commondata.Combo_number == 4) playSound(_clips.good);
   for (const board::Index cell : _group) _powerBubbles.CheckbundleBull(cell.row, cell.col);
@@ -124,7 +127,10 @@ void ShotResolver::RemoveBubbles(const CellList& list, RemoveType reason) {
           bubble.BeginRemove(popDelay(i), boom);
         }
         const int combo = std::clamp(Commondata.Combo_number, 0, static_cast<int>(G.destroy_fraction.size()) - 1);
-        Commondata.current_Fraction += G.destroy_fraction[static_cast<std::size_t>(combo)];
+        const float points = G.destroy_fraction[static_cast<std::size_t>(combo)];
+        Commondata.current_Fraction += points;
+        auto& shown = reason == RemoveType::UnlinkRemoval ? _state.report.fell : _state.report.popped;
+        shown.add(static_cast<int>(points), position);
       });
 
   // The walk stopped on an empty last entry (a repeat): the clean ball still ends the removal,
@@ -200,7 +206,9 @@ int ShotResolver::getTargetCurNum() const { return _state.Target_current_number;
 void ShotResolver::AddBullBoomEffect(BubbleType kind, float x, float y, float z) {
   const int k = static_cast<int>(kind);
   if ((k >= 1 && k <= 6) || k == 31 || k == 51 || k == 52) {
-    createEffect(G.effect_boom2, x, y, z);
+    engine::GameObject* burst = createEffect(G.effect_boom2, x, y, z);
+    // A colour bursts in its own colour; stones and the pup keep the neutral look.
+    if (burst != nullptr && k <= 6) effects::paintKindColour(*burst, core::kindTint(k));
     return;
   }
   if (k >= 21 && k <= 26) {
@@ -230,18 +238,19 @@ void ShotResolver::AddBullBoomEffect(BubbleType kind, float x, float y, float z)
   }
 }
 
-void ShotResolver::createEffect(int index, float x, float y, float z) {
+engine::GameObject* ShotResolver::createEffect(int index, float x, float y, float z) {
   // A list shorter than the index, or a blank entry, is an effect the scene does not have.
-  if (index < 0 || index >= static_cast<int>(_state.ParticleExamples.size())) return;
+  if (index < 0 || index >= static_cast<int>(_state.ParticleExamples.size())) return nullptr;
   const std::string& name = _state.ParticleExamples[static_cast<std::size_t>(index)];
-  if (name.empty()) return;
+  if (name.empty()) return nullptr;
   engine::GameObject* effect = _owner.engine().templates().instantiate(name, {x, y, z});
-  if (effect == nullptr) return;
+  if (effect == nullptr) return nullptr;
   effect->setActive(true);
   // Looping emitters end after their cycle and the effect goes once its particles are gone.
   if (!effect->getBehavioursInChildren<engine::ParticleSystem>(true).empty()) engine::finishEffect(*effect);
   effect->transform().setPosition({x, y, z});
   _state.onScreenParticles.emplace_back(effect);
+  return effect;
 }
 
 engine::Routine ShotResolver::createCleanEffect(float t) {

@@ -58,8 +58,9 @@ class ShotResolver {
 
   // Burst effect and sound of a kind at a world point.
   void AddBullBoomEffect(board::BubbleType kind, float x, float y, float z);
-  // An instance of effect template `index`; a looping one ends by itself.
-  void createEffect(int index, float x, float y, float z);
+  // An instance of effect template `index`; a looping one ends by itself. Null when the scene
+  // has no such effect.
+  engine::GameObject* createEffect(int index, float x, float y, float z);
   engine::Routine createCleanEffect(float t);
   engine::Routine BallComeplete(float t);
   // Every 5 s drops the destroyed effects from onScreenParticles; the owner starts it once.

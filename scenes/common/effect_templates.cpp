@@ -1,5 +1,6 @@
 #include "scenes/common/effect_templates.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -10,6 +11,12 @@
 #include "engine/render/animation.h"
 #include "engine/render/animation_clip.h"
 #include "engine/render/sprite.h"
+#include "engine/render/text_mesh.h"
+#include "game/effects/kind_colour.h"
+#include "game/effects/rising_text.h"
+#include "game/effects/screen_shake.h"
+#include "game/play/shot_feedback.h"
+#include "game/progress/motion_setting.h"
 #include "scenes/common/scene_kit.h"
 
 namespace scenes {
@@ -95,6 +102,12 @@ Emitters loadedGlow(const char* tint, const char* sparkle) {
 
 struct EffectLook {
   Emitters emitters;
+  std::vector<int> kindColoured;  // emitters drawn in the popped bubble's colour
+  // The heavy blasts: a soft flash around the blast and a short jolt of the view, both left
+  // out when the player reduces motion.
+  float flashSize = 0, flashSeconds = 0;
+  Color flashFrom, flashTo;
+  float shake = 0, shakeSeconds = 0;
   std::string picture;                // a sprite child shown over the emitters (the booster glows)
   std::vector<engine::Vec3> offsets;  // per emitter; none: all at the effect's centre
   // A beam picture stretched to this size that fades out (particles stay square, beams don't).
@@ -110,21 +123,41 @@ std::vector<EffectLook> looks() {
   e[4].emitters = firework("#FFB347", "#D55E00");
   e[5].emitters = firework("#7FE0B0", "#009E73");
   e[6].emitters = firework("#FF7F7F", "#D8323F");
-  e[1].emitters = {burst("fx_ring", 1, 0.3f, 0.3f, 0, 0, 40, 110, Color{1, 1, 1, 0.9f}, Color{1, 1, 1, 0}),
-                   fall(burst("fx_bubble", 8, 0.35f, 0.55f, 120, 240, 18, 6, kWhite, faded(kWhite)), -200),
-                   spark(5, 60, 140, kWhite, faded(kWhite))};
+  // A bubble's pop: its colour's ring and droplets (a pale grey for the stones and the pup),
+  // edged dark so they read on any sky, and a few white sparks.
+  {
+    const Color pale = hex("#DDE3EA");
+    e[1].emitters = {burst("fx_burst_ring", 1, 0.32f, 0.32f, 0, 0, 50, 118, pale, faded(pale)),
+                     fall(burst("fx_droplet", 7, 0.35f, 0.55f, 140, 260, 20, 8, pale, faded(pale)), -300),
+                     spark(5, 60, 140, kWhite, faded(kWhite))};
+    e[1].kindColoured = {0, 1};
+  }
   e[2].emitters = {
       burst("fx_glow", 1, 0.35f, 0.35f, 0, 0, 120, 320, hex("#FFF3B0"), hex("#FF8A1F", 0)),
       fall(burst("fx_smoke", 12, 0.6f, 0.9f, 60, 160, 60, 120, Color{1, 1, 1, 0.7f}, Color{1, 1, 1, 0}), 0, 1.5f),
       fall(spark(30, 300, 600, hex("#FFE066"), hex("#FF5A00", 0)), -600),
-      spin(fall(burst("fx_shard", 10, 0.6f, 0.9f, 200, 420, 24, 18, hex("#4A3F4F"), hex("#4A3F4F", 0)), -900), 360)};
+      spin(fall(burst("fx_shard", 10, 0.6f, 0.9f, 200, 420, 24, 18, hex("#4A3F4F"), hex("#4A3F4F", 0)), -900), 360),
+      burst("fx_burst_ring", 1, 0.4f, 0.4f, 0, 0, 80, 400, hex("#FFD27A"), hex("#FF7A1F", 0))};
+  e[2].flashSize = 640;
+  e[2].flashSeconds = 0.22f;
+  e[2].flashFrom = hex("#FFF6DC", 0.9f);
+  e[2].flashTo = hex("#FFB347", 0);
+  e[2].shake = 12;
+  e[2].shakeSeconds = 0.35f;
   e[3].emitters = {
       spin(fall(burst("fx_star", 14, 0.6f, 0.9f, 160, 300, 30, 8, hex("#FFE066"), hex("#F0E442", 0)), -350), 180),
       burst("fx_ring", 1, 0.4f, 0.4f, 0, 0, 60, 180, kWhite, faded(kWhite))};
   {
     ParticleSettings bolts = burst("fx_bolt", 8, 0.3f, 0.45f, 0, 40, 60, 40, kWhite, faded(kWhite));
     bolts.emitRadius = 300;
-    e[7].emitters = {bolts, spark(20, 150, 400, hex("#FFF7A8"), hex("#FFDC3A", 0))};
+    e[7].emitters = {bolts, spark(20, 150, 400, hex("#FFF7A8"), hex("#FFDC3A", 0)),
+                     burst("fx_burst_ring", 1, 0.3f, 0.3f, 0, 0, 60, 240, hex("#FFF7A8"), hex("#FFDC3A", 0))};
+    e[7].flashSize = 560;
+    e[7].flashSeconds = 0.18f;
+    e[7].flashFrom = hex("#FFFBE0", 0.7f);
+    e[7].flashTo = hex("#FFDC3A", 0);
+    e[7].shake = 7;
+    e[7].shakeSeconds = 0.25f;
     e[7].beam = "fx_beam";
     e[7].beamSize = {800, 90};
     e[7].beamSeconds = 0.35f;
@@ -208,18 +241,49 @@ std::vector<EffectLook> looks() {
   return e;
 }
 
+// Reduced motion: half the particles, slower, and the beams paler.
+ParticleSettings gentler(ParticleSettings s) {
+  if (s.burstCount > 1) s.burstCount = std::max(1, s.burstCount / 2);
+  s.rateOverTime /= 2;
+  s.speedMin *= 0.6f;
+  s.speedMax *= 0.6f;
+  s.spinMin *= 0.5f;
+  s.spinMax *= 0.5f;
+  return s;
+}
+
+void addFlash(engine::Scene& scene, engine::GameObject& root, const EffectLook& look) {
+  engine::GameObject& flash = spriteObject(scene, "flash", "fx_glow", &root.transform(), {}, layer::effects, -2);
+  const engine::Vec2 natural = engine::Sprite::load("fx_glow").size();
+  const float grown = natural.x > 0 ? look.flashSize / natural.x : 1;
+  flash.transform().setLocalScale({grown, grown, 1});
+  auto& fade = flash.addBehaviour<engine::Animation>();
+  engine::AnimationClip clip("flash");
+  clip.color("", {{0, look.flashFrom}, {look.flashSeconds, look.flashTo}});
+  fade.addClip(std::move(clip));
+}
+
 // An effect root with one child per emitter. Bursts destroy the root once every particle is
 // gone; the looping glows live as long as the bubble they sit on.
 engine::GameObject& buildEffect(engine::Scene& scene, const std::string& name, const EffectLook& look) {
+  const bool gentle = progress::reducesMotion(scene.engine());
   engine::GameObject& root = scene.createObject(name);
   bool loops = false;
   for (std::size_t i = 0; i < look.emitters.size(); ++i) {
     engine::GameObject& child = scene.createObject(name + "_" + std::to_string(i), &root.transform());
     if (i < look.offsets.size()) child.transform().setLocalPosition(look.offsets[i]);
-    auto& particles = child.addBehaviour<engine::ParticleSystem>(look.emitters[i]);
+    auto& particles = child.addBehaviour<engine::ParticleSystem>(gentle ? gentler(look.emitters[i]) : look.emitters[i]);
     particles.setSortingLayer(layer::effects);
     particles.setSortingOrder(int(i));
+    if (std::find(look.kindColoured.begin(), look.kindColoured.end(), int(i)) != look.kindColoured.end())
+      child.addBehaviour<effects::KindColoured>();
     loops = loops || look.emitters[i].looping;
+  }
+  if (look.flashSize > 0 && !gentle) addFlash(scene, root, look);
+  if (look.shake > 0 && !gentle) {
+    auto& jolt = root.addBehaviour<effects::ShakeOnStart>();
+    jolt.amount = look.shake;
+    jolt.seconds = look.shakeSeconds;
   }
   if (!look.beam.empty()) {
     engine::GameObject& beam = spriteObject(scene, "beam", look.beam, &root.transform(), {}, layer::effects, -1);
@@ -228,12 +292,25 @@ engine::GameObject& buildEffect(engine::Scene& scene, const std::string& name, c
       beam.transform().setLocalScale({look.beamSize.x / natural.x, look.beamSize.y / natural.y, 1});
     auto& fade = beam.addBehaviour<engine::Animation>();
     engine::AnimationClip clip("fade");
-    clip.color("", {{0, look.beamFrom}, {look.beamSeconds, look.beamTo}});
+    Color from = look.beamFrom;
+    if (gentle) from.a *= 0.6f;
+    clip.color("", {{0, from}, {look.beamSeconds, look.beamTo}});
     fade.addClip(std::move(clip));
   }
   if (!look.picture.empty()) spriteObject(scene, "picture", look.picture, &root.transform(), {}, layer::shooter, 20);
   if (!loops) engine::finishEffect(root);
   return root;
+}
+
+engine::GameObject& risingText(engine::Scene& scene, const char* name, float size, Color colour, float pop) {
+  engine::GameObject& object = scene.createObject(name);
+  auto& text = object.addBehaviour<engine::TextMesh>();
+  text.setFontSize(size);
+  text.setColor(colour);
+  text.setOutline(0.14f);
+  text.setSortingLayer(layer::text);
+  object.addBehaviour<effects::RisingText>().popScale = pop;
+  return object;
 }
 
 }  // namespace
@@ -260,6 +337,16 @@ void addEffectTemplates(engine::Templates& templates) {
     engine::GameObject& root = scene.createObject("tuowei");
     root.addBehaviour<engine::ParticleSystem>(trail).setSortingLayer(layer::shooter - 1);
     return root;
+  });
+  // The points of a burst or a drop, and a combo's name: warm gold and bold, on a dark edge.
+  templates.add(play::ShotFeedback::kScoreTemplate, [](engine::Scene& scene) -> engine::GameObject& {
+    return risingText(scene, play::ShotFeedback::kScoreTemplate, 38, hex("#FFE27A"), 1.3f);
+  });
+  templates.add(play::ShotFeedback::kComboTemplate, [](engine::Scene& scene) -> engine::GameObject& {
+    engine::GameObject& word = risingText(scene, play::ShotFeedback::kComboTemplate, 40, hex("#FFFFFF"), 1.6f);
+    word.getBehaviour<effects::RisingText>()->lifetime = 1.1f;
+    word.getBehaviour<engine::TextMesh>()->setOutlineColor(hex("#B4306A"));
+    return word;
   });
   templates.add("baiquan", [](engine::Scene& scene) -> engine::GameObject& {
     engine::GameObject& root = scene.createObject("baiquan");

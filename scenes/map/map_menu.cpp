@@ -61,6 +61,9 @@ GameObject& settingsPanel(Scene& scene, engine::Transform* canvas, menus::MainMe
            [&menu] { menu.ToggleSound(); });
   bodyText(labelAt(scene, "MusicLabel", t, size, place("menu_planset", "music_label"), "Music", 30));
   bodyText(labelAt(scene, "SoundLabel", t, size, place("menu_planset", "sound_label"), "Sound", 30));
+  bodyText(labelAt(scene, "MotionLabel", t, size, place("menu_planset", "motion_label"), "Reduce motion", 30));
+  wordButtonAt(scene, "ButtonMotion", t, size, place("menu_planset", "motion"), "button_long_green", "Off", &menu,
+               [&menu] { menu.ToggleMotion(); });
   buttonAt(scene, "ButtonClose", t, size, place("menu_planset", "close"), "button_close", &menu,
            [&menu] { menu.ButtonBack(); });
   return p;

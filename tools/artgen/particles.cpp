@@ -188,9 +188,31 @@ Svg shell() {
   return svg;
 }
 
+// The burst's ring and droplets are white for the kind's colour, between dark edges, so they
+// read on the bright meadow as well as the night sky.
+const Colour kEdge{42, 34, 51};
+
+Svg burstRing() {
+  Svg svg(128, 128);
+  svg.add(circle(64, 64, 56, stroke(kEdge, 14, 0.85)));
+  svg.add(circle(64, 64, 56, stroke(kWhite, 8)));
+  svg.add(circle(64, 64, 50, stroke(kWhite, 3, 0.5)));
+  return svg;
+}
+
+Svg droplet() {
+  Svg svg(48, 48);
+  svg.add(circle(24, 24, 20,
+                 fill(Colour{215, 215, 215}) + " stroke=\"#2a2233\" stroke-width=\"4\" stroke-opacity=\"0.85\""));
+  svg.add(ellipse(18, 17, 6, 4, fill(kWhite) + " transform=\"" + rotate(-40, 18, 17) + "\""));
+  return svg;
+}
+
 }  // namespace
 
 void writeParticles(Output& out) {
+  out.write("fx_burst_ring", burstRing());
+  out.write("fx_droplet", droplet());
   out.write("fx_glow", glow(64));
   out.write("fx_spark", spark());
   out.write("fx_star", star());
