@@ -14,7 +14,6 @@
 #include "game/board/bubble.h"
 #include "game/core/commondata.h"
 #include "game/core/sound_player.h"
-#include "game/effects/fraction_script.h"
 #include "game/rules/catch_host.h"
 
 namespace rules {
@@ -88,9 +87,7 @@ void CatchArea::catchBubble(engine::GameObject& b) {
   freeze(b);
   engine::Destroy(b);
   play(collider_pen);
-  if (engine::GameObject* text = engine().templates().instantiate(ScorePopTemplate, transform().position(), nullptr)) {
-    if (auto* pop = text->getBehaviour<effects::FractionScript>()) pop->setNumber(score);
-  }
+  tally_.add(engine(), ScorePopTemplate, transform().position(), score);
   spawn(ballFallEffect, at);
 }
 

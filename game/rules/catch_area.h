@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec.h"
+#include "game/effects/score_tally.h"
 
 namespace engine {
 class AudioClip;
@@ -71,6 +72,7 @@ class CatchArea : public engine::Behaviour {
   void spawn(const std::string& name, engine::Vec3 at) const;
 
   engine::Ref<engine::Behaviour> host_;
+  effects::ScoreTally tally_;  // the catches' numbers, merged while one is up
 };
 
 }  // namespace rules

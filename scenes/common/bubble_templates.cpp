@@ -98,6 +98,7 @@ void addBoardTemplates(engine::Engine& engine) {
     auto& text = score.addBehaviour<engine::TextMesh>();
     text.setFontSize(34);
     text.setColor({1, 0.92f, 0.45f, 1});
+    text.setOutline(0.14f);  // bold on the dark edge, as the shots' own numbers
     text.setSortingLayer(layer::text);
     score.addBehaviour<effects::FractionScript>();
     return score;

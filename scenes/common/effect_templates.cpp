@@ -127,10 +127,11 @@ std::vector<EffectLook> looks() {
   // edged dark so they read on any sky, and a few white sparks.
   {
     const Color pale = hex("#DDE3EA");
-    e[1].emitters = {burst("fx_burst_ring", 1, 0.32f, 0.32f, 0, 0, 50, 118, pale, faded(pale)),
-                     fall(burst("fx_droplet", 7, 0.35f, 0.55f, 140, 260, 20, 8, pale, faded(pale)), -300),
+    e[1].emitters = {burst("fx_glow", 1, 0.16f, 0.16f, 0, 0, 84, 40, pale, faded(pale)),
+                     burst("fx_burst_ring", 1, 0.34f, 0.34f, 0, 0, 56, 124, pale, faded(pale)),
+                     fall(burst("fx_droplet", 6, 0.4f, 0.6f, 140, 260, 26, 10, pale, faded(pale)), -320),
                      spark(5, 60, 140, kWhite, faded(kWhite))};
-    e[1].kindColoured = {0, 1};
+    e[1].kindColoured = {0, 1, 2};
   }
   e[2].emitters = {
       burst("fx_glow", 1, 0.35f, 0.35f, 0, 0, 120, 320, hex("#FFF3B0"), hex("#FF8A1F", 0)),

@@ -101,7 +101,7 @@ TEST_F(FeelConsole, BurstsTakeTheBubblesColour) {
     }
   }
   EXPECT_EQ(bursts, 3);
-  EXPECT_EQ(coloured, 2 * bursts) << "the ring and the droplets of each";
+  EXPECT_EQ(coloured, 3 * bursts) << "the glow, the ring and the droplets of each";
 }
 
 // A run of bursting shots is named from the second on, by the counter the burst reached.

@@ -194,9 +194,9 @@ const Colour kEdge{42, 34, 51};
 
 Svg burstRing() {
   Svg svg(128, 128);
-  svg.add(circle(64, 64, 56, stroke(kEdge, 14, 0.85)));
-  svg.add(circle(64, 64, 56, stroke(kWhite, 8)));
-  svg.add(circle(64, 64, 50, stroke(kWhite, 3, 0.5)));
+  svg.add(circle(64, 64, 52, stroke(kEdge, 20, 0.8)));
+  svg.add(circle(64, 64, 52, stroke(kWhite, 14)));
+  svg.add(circle(64, 64, 55, stroke(kWhite, 4)));
   return svg;
 }
 

@@ -129,6 +129,31 @@ TEST_F(CatchTest, BubbleFallingIntoAPotScoresWithTextAndSplash) {
   EXPECT_EQ(host->caught, 0);
 }
 
+// A shower into one pot counts up in one number; each catch still pays the pot's score.
+TEST_F(CatchTest, CatchesWhileTheNumberIsUpMergeIntoIt) {
+  auto shown = [&] {
+    int up = 0, number = 0;
+    for (const auto& o : scene().objects())
+      if (o->name() == "fraction" && !o->isDestroyed()) {
+        ++up;
+        number = o->getBehaviour<effects::FractionScript>()->fraction_num;
+      }
+    return std::pair{up, number};
+  };
+  pot->catchBody(body("ball", {0, -200}, board::BubbleType::Color3));
+  engine.frame(kStep);
+  pot->catchBody(body("ball", {10, -200}, board::BubbleType::Color4));
+  engine.frame(kStep);
+  EXPECT_EQ(score(), 1000);
+  EXPECT_EQ(shown(), (std::pair{1, 1000}));
+
+  for (int i = 0; i < 60; ++i) engine.frame(kStep);
+  EXPECT_EQ(shown().first, 0) << "the number rose and went";
+  pot->catchBody(body("ball", {0, -200}, board::BubbleType::Color1));
+  engine.frame(kStep);
+  EXPECT_EQ(shown(), (std::pair{1, 500})) << "a new shower starts from the pot's own score";
+}
+
 TEST_F(CatchTest, PenOnlySoundsThenThePotStillScores) {
   engine::GameObject& bubble = body("ball", {200, -300}, board::BubbleType::Color1);
   pen->catchBody(bubble);
