@@ -12,6 +12,11 @@ std::vector<std::filesystem::path>& extraRoots() {
   return roots;
 }
 
+std::string& variant() {
+  static std::string folder;
+  return folder;
+}
+
 }  // namespace
 
 bool isSafeImageName(std::string_view name) {
@@ -42,7 +47,17 @@ std::optional<std::filesystem::path> findImageFile(std::string_view name) {
       if (std::filesystem::is_regular_file(path, ec)) return path;
     }
   }
+  if (!variant().empty())
+    if (auto path = assets::find(assets::Kind::image, variant() + "/" + std::string(name))) return path;
   return assets::find(assets::Kind::image, name);
 }
+
+bool setImageVariant(std::string_view folder) {
+  if (!folder.empty() && !isSafeImageName(folder)) return false;
+  variant() = folder;
+  return true;
+}
+
+const std::string& imageVariant() { return variant(); }
 
 }  // namespace engine

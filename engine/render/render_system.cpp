@@ -10,6 +10,7 @@
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
@@ -128,6 +129,7 @@ std::uint64_t RenderSystem::collectWorld() {
   hash.add(graphics_->view());
   hash.add(graphics_->mapping().drawableW);
   hash.add(graphics_->mapping().drawableH);
+  hash.add(Sprite::reloads());  // pictures changed in place (another palette)
   Camera* camera = Camera::main();
   hash.add(camera);
   if (camera == nullptr) return hash.value();

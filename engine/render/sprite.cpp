@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "engine/log/log.h"
@@ -9,31 +10,65 @@
 namespace engine {
 namespace {
 
-// Misses are remembered too, so a missing picture is reported once, not every frame.
-std::map<std::string, std::shared_ptr<const Picture>, std::less<>>& library() {
-  static std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures;
+// Misses are remembered too, so a missing picture is reported once, not every frame. Each
+// picture keeps the file it was read from, so a new image variant can tell what changed.
+struct Loaded {
+  std::shared_ptr<Picture> picture;
+  std::filesystem::path file;
+};
+
+std::map<std::string, Loaded, std::less<>>& library() {
+  static std::map<std::string, Loaded, std::less<>> pictures;
   return pictures;
 }
 
+std::uint64_t reloadCount = 0;
+
 std::shared_ptr<const Picture> find(std::string_view name, bool warn) {
   auto& lib = library();
-  if (auto it = lib.find(name); it != lib.end()) return it->second;
-  std::shared_ptr<const Picture> picture;
+  if (auto it = lib.find(name); it != lib.end()) return it->second.picture;
+  std::shared_ptr<Picture> picture;
+  std::filesystem::path from;
   if (auto file = findImageFile(name)) {
     std::string error;
     picture = Picture::fromFile(*file, std::string(name), error);
     if (!picture) log::warning(error);
+    from = *file;
   } else if (warn) {
     log::warning(isSafeImageName(name) ? "no picture named '" + std::string(name) + "'"
                                        : "refused picture name '" + std::string(name) + "'");
   }
-  if (picture || warn) lib.emplace(std::string(name), picture);
+  if (picture || warn) lib.emplace(std::string(name), Loaded{picture, from});
   return picture;
 }
 
 }  // namespace
 
 Sprite Sprite::load(std::string_view name) { return Sprite(find(name, true)); }
+
+int Sprite::reloadChanged() {
+  int changed = 0;
+  for (auto& [name, loaded] : library()) {
+    if (!loaded.picture) continue;
+    const auto file = findImageFile(name);
+    if (!file || *file == loaded.file) continue;
+    std::string error;
+    auto fresh = Picture::fromFile(*file, name, error);
+    if (!fresh) {
+      log::warning(error);
+      continue;
+    }
+    // In place, with the new picture's id, so every sprite sharing it draws the new one from
+    // new textures.
+    *loaded.picture = std::move(*fresh);
+    loaded.file = *file;
+    ++changed;
+  }
+  if (changed > 0) ++reloadCount;
+  return changed;
+}
+
+std::uint64_t Sprite::reloads() { return reloadCount; }
 
 std::vector<Sprite> Sprite::loadSequence(std::string_view name) {
   std::vector<Sprite> frames;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ class Sprite {
   static Sprite load(std::string_view name);
   // The frames <name>/00, <name>/01, ... up to the first gap; empty with one warning.
   static std::vector<Sprite> loadSequence(std::string_view name);
+  // Reads again, in place, every loaded picture whose file is now another one (after a new
+  // image variant), so every sprite showing it changes; returns how many did.
+  static int reloadChanged();
+  // How many reloads have changed pictures: a frame after one must be drawn again.
+  static std::uint64_t reloads();
 
   explicit operator bool() const { return picture_ != nullptr; }
   const Picture* picture() const { return picture_.get(); }
