@@ -21,6 +21,7 @@
 #include "engine/store/store_system.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
+#include "game/core/palette.h"
 #include "game/levels/levels.h"
 #include "game/menus/level_census.h"
 #include "game/menus/main_menu.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
 
   scenes::registerScenes(engine);
   menus::readSoundSwitches();
+  core::setActivePalette(core::readPalette(engine::StoreSystem::of(engine).settings()));
   engine.scenes().loadScene(firstScene(cl));
 
   if (cl.console) {

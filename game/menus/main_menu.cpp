@@ -61,6 +61,7 @@ void MainMenu::start() {
   updataMusic();
   updataSound();
   updataMotion();
+  updataPalette();
   progress::GameDataManager* data = progress::GameDataManager::Instance();
   if (data != nullptr && shouldOfferRate(data->getLevelNumber(), progress::readInt(settings(), kRateKey, 0),
                                          Commondata.game_win_or_lose, data->GetRateLevel()))

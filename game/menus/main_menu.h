@@ -52,6 +52,9 @@ class MainMenu : public engine::Behaviour {
   void updataMusic();
   void updataSound();
   void updataMotion();
+  // The "Colours" button: moves to the next palette, applies it at once and keeps it.
+  void NextPalette();
+  void updataPalette();
   // The rate panel's rule for the map a player returns to.
   static bool shouldOfferRate(int highestPassed, int rated, bool lastWon, int rateLevel);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/commondata.h"
+#include "game/core/palette.h"
 #include "game/effects/play_star_effect.h"
 #include "game/effects/shake_effect.h"
 #include "game/menus/heartpath.h"
@@ -61,6 +62,9 @@ GameObject& settingsPanel(Scene& scene, engine::Transform* canvas, menus::MainMe
            [&menu] { menu.ToggleSound(); });
   bodyText(labelAt(scene, "MusicLabel", t, size, place("menu_planset", "music_label"), "Music", 30));
   bodyText(labelAt(scene, "SoundLabel", t, size, place("menu_planset", "sound_label"), "Sound", 30));
+  bodyText(labelAt(scene, "ColoursLabel", t, size, place("menu_planset", "colours_label"), "Colours", 30));
+  wordButtonAt(scene, "ButtonColours", t, size, place("menu_planset", "colours"), "button_long_green",
+               std::string(core::paletteName(core::activePalette())), &menu, [&menu] { menu.NextPalette(); });
   bodyText(labelAt(scene, "MotionLabel", t, size, place("menu_planset", "motion_label"), "Reduce motion", 30));
   wordButtonAt(scene, "ButtonMotion", t, size, place("menu_planset", "motion"), "button_long_green", "Off", &menu,
                [&menu] { menu.ToggleMotion(); });

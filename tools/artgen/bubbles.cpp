@@ -12,17 +12,17 @@ const Colour kWhite{255, 255, 255};
 constexpr double C = 36;  // centre
 constexpr double R = 35;  // outer edge of the rim, a unit inside the box
 
-Svg colourBubble(int colour) {
+Svg colourBubble(core::Palette palette, int colour) {
   Svg svg(72, 72);
-  Colour base = bubbleColour(colour);
+  Colour base = bubbleColour(palette, colour);
   sphere(svg, C, C, R, base);
   drawSymbol(svg, colourSymbol(colour), C, C + 1.5, 34, base.darker(0.6));
   return svg;
 }
 
-Svg coveredBubble(int colour) {
+Svg coveredBubble(core::Palette palette, int colour) {
   Svg svg(72, 72);
-  Colour base = bubbleColour(colour);
+  Colour base = bubbleColour(palette, colour);
   sphere(svg, C, C, 31, base);
   drawSymbol(svg, colourSymbol(colour), C, C + 1, 28, base.darker(0.6));
   // The shell: translucent, frosty, with two seams so it reads as a cover to crack.
@@ -53,14 +53,14 @@ Svg cleanBall() {
   return svg;
 }
 
-Svg colourBall() {
+Svg colourBall(core::Palette palette) {
   Svg svg(72, 72);
   double r = R - 1.5;
   for (int i = 0; i < 6; ++i) {
     double a0 = rad(-90 + 60.0 * i), a1 = rad(-90 + 60.0 * (i + 1));
     std::string d = "M36,36 L" + num(C + r * std::cos(a0)) + "," + num(C + r * std::sin(a0)) + " A" + num(r) + "," +
                     num(r) + " 0 0 1 " + num(C + r * std::cos(a1)) + "," + num(C + r * std::sin(a1)) + " Z";
-    svg.add(path(d, fill(bubbleColour(i + 1))));
+    svg.add(path(d, fill(bubbleColour(palette, i + 1))));
   }
   // Shade the wedges into one sphere.
   std::string shade = svg.radialUser(
@@ -201,13 +201,13 @@ Svg vortexFrame(int frame, int frames) {
   return svg;
 }
 
-Svg colourChanger() {
+Svg colourChanger(core::Palette palette) {
   Svg svg(72, 72);
   Colour base = Colour::hex(0xe9e4f2);
   sphere(svg, C, C, R, base);
   for (int i = 0; i < 6; ++i) {
     double a = rad(-90 + 60.0 * i);
-    Colour c = bubbleColour(i + 1);
+    Colour c = bubbleColour(palette, i + 1);
     svg.add(circle(C + 20 * std::cos(a), C + 1 + 20 * std::sin(a), 6.5, fillStroke(c, c.darker(0.5), 1.8)));
   }
   // Two arrows chasing each other: it turns into the colour that bursts beside it.
@@ -430,18 +430,28 @@ Svg caughtMonster(bool withMonster) {
 
 }  // namespace
 
+// The pictures that show the kinds' colours, once per palette: the plain names for the
+// standard one, the palette's folder for each other.
+void writeKindBubbles(Output& out, core::Palette palette) {
+  const std::string folder = core::paletteFolder(palette);
+  const std::string at = folder.empty() ? "" : folder + "/";
+  for (int c = 1; c <= core::kColourKinds; ++c) {
+    out.write(at + "_bubble_" + std::to_string(c), colourBubble(palette, c));
+    out.write(at + "_bubble_" + std::to_string(20 + c), coveredBubble(palette, c));
+  }
+  out.write(at + "_bubble_12", colourBall(palette));
+  out.write(at + "_bubble_33", colourChanger(palette));
+}
+
 void writeBubbles(Output& out) {
-  for (int c = 1; c <= 6; ++c) out.write("_bubble_" + std::to_string(c), colourBubble(c));
+  for (int p = 0; p < core::kPaletteCount; ++p) writeKindBubbles(out, static_cast<core::Palette>(p));
   out.write("_bubble_11", cleanBall());
-  out.write("_bubble_12", colourBall());
   out.write("_bubble_13", bombShot());
   out.write("_bubble_14", lightningShot());
-  for (int c = 1; c <= 6; ++c) out.write("_bubble_" + std::to_string(20 + c), coveredBubble(c));
   out.write("_bubble_31", stone());
   const int vortexFrames = 12;
   for (int f = 0; f < vortexFrames; ++f) out.frame("bull_sprite", f, vortexFrame(f, vortexFrames));
   out.write("_bubble_32", vortexFrame(0, vortexFrames));
-  out.write("_bubble_33", colourChanger());
   out.write("_bubble_34", bombBubble());
   out.write("_bubble_35", rowLightning());
   out.write("_bubble_36", bubbleBall());

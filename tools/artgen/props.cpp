@@ -14,9 +14,9 @@ const Colour kGoldEdge = Colour::hex(0x9a6a12);
 const Colour kSteel = Colour::hex(0x3f86b0);
 
 // sprite_qiu: entries 00..05 are the six colours, 06 the neutral dot.
-Svg aimDot(int colour) {
+Svg aimDot(core::Palette palette, int colour) {
   Svg svg(24, 24);
-  Colour base = colour >= 1 ? bubbleColour(colour) : Colour::hex(0xf4f4f4);
+  Colour base = colour >= 1 ? bubbleColour(palette, colour) : Colour::hex(0xf4f4f4);
   sphereBody(svg, 12, 12, 10.5, base, 2);
   // The colour's symbol, small, so the line reads without colour too.
   if (colour >= 1) drawSymbol(svg, colourSymbol(colour), 12, 12.5, 11, base.darker(0.6), kWhite, 1.3);
@@ -140,7 +140,7 @@ Svg vortexAtCannon() {
       double rr = 8 + t * 80;
       pts.emplace_back(c + rr * std::cos(a), c + rr * std::sin(a));
     }
-    Colour tint = bubbleColour(1 + (arm * 2) % 6).lighter(0.35);
+    Colour tint = bubbleColour(core::Palette::Standard, 1 + (arm * 2) % 6).lighter(0.35);
     svg.add(path(smoothOpen(pts), stroke(tint, 10, 0.55)));
     svg.add(path(smoothOpen(pts), stroke(kWhite, 3.5, 0.85)));
   }
@@ -275,7 +275,13 @@ Svg rescueFrame(int f, int frames) {
 }  // namespace
 
 void writePlayProps(Output& out) {
-  for (int i = 0; i < 7; ++i) out.frame("sprite_qiu", i, aimDot(i < 6 ? i + 1 : 0));
+  for (int i = 0; i < 7; ++i) out.frame("sprite_qiu", i, aimDot(core::Palette::Standard, i < 6 ? i + 1 : 0));
+  // The coloured dots again in each other palette; the neutral one is the same in all.
+  for (int p = 1; p < core::kPaletteCount; ++p) {
+    const auto palette = static_cast<core::Palette>(p);
+    for (int i = 0; i < core::kColourKinds; ++i)
+      out.frame(core::paletteFolder(palette) + "/sprite_qiu", i, aimDot(palette, i + 1));
+  }
   out.write("cannon", cannonBase());
   out.write("shoot_pao", cannonBarrel());
   out.write("slot_shooter", slot(180, 78, Colour::hex(0xB98A5A)));

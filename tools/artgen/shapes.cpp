@@ -4,10 +4,9 @@
 
 namespace artgen {
 
-Colour bubbleColour(int colour) {
-  static const unsigned palette[6] = {0xD55E00, 0xF0E442, 0x009E73, 0x56B4E9, 0x0072B2, 0xCC79A7};
-  if (colour < 1 || colour > 6) return Colour::hex(0xbbbbbb);
-  return Colour::hex(palette[colour - 1]);
+Colour bubbleColour(core::Palette palette, int colour) {
+  const core::Rgb c = core::kindColour(palette, colour);
+  return {double(c.r), double(c.g), double(c.b)};
 }
 
 Symbol colourSymbol(int colour) {

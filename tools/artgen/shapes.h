@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/palette.h"
 #include "tools/artgen/svg.h"
 #include "tools/common/shapes.h"
 
@@ -16,8 +17,8 @@ using drawing::smoothClosed;
 using drawing::smoothOpen;
 using drawing::starPoints;
 
-// The six bubble colours (colour-blind safe), index 0 is colour 1.
-Colour bubbleColour(int colour);  // 1..6
+// Kind 1..6's colour in a palette, from the game's own table.
+Colour bubbleColour(core::Palette palette, int colour);
 
 // A soft translucent ellipse standing in for a drop shadow.
 void softShadow(Svg& svg, double cx, double cy, double rx, double ry, double opacity);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/core/palette.h"
+
 #include "tools/uiartgen/embed.h"
 #include "tools/uiartgen/glyphs.h"
 #include "tools/uiartgen/look.h"
@@ -31,9 +33,10 @@ std::string symbolPath(int colour) {
   }
 }
 
+// The interface shows the bubbles in the standard palette, as the game's table has it.
 Colour bubbleColour(int colour) {
-  static const char* palette[6] = {"#D55E00", "#F0E442", "#009E73", "#56B4E9", "#0072B2", "#CC79A7"};
-  return Colour::hex(palette[(colour - 1 + 6) % 6]);
+  const core::Rgb c = core::kindColour(core::Palette::Standard, colour);
+  return {double(c.r), double(c.g), double(c.b)};
 }
 
 void sphere(Svg& s, double cx, double cy, double r, const Colour& base) {
