@@ -100,7 +100,11 @@ Json pad(Session& s, const Words& w) {
       {"back", SDL_CONTROLLER_BUTTON_BACK},
       {"start", SDL_CONTROLLER_BUTTON_START},
       {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
-      {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT}};
+      {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+      {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},
+      {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+      {"lb", SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+      {"rb", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}};
   for (const auto& [buttonName, button] : buttons) {
     if (name != buttonName) continue;
     e.cbutton.which = kConsolePad;
@@ -111,7 +115,8 @@ Json pad(Session& s, const Words& w) {
     }
     return okAnswer();
   }
-  throw CommandError("unknown pad button '" + name + "' (a, b, x, y, back, start, left, right or stick X)");
+  throw CommandError("unknown pad button '" + name +
+                     "' (a, b, x, y, back, start, left, right, up, down, lb, rb or stick X)");
 }
 
 Json click(Session& s, const Words& w) {

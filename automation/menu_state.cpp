@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -69,17 +71,31 @@ Json livesClock(engine::Engine& engine) {
   return clock;
 }
 
+// The path of the button the keys or the pad have focused, or null while no ring shows.
+Json focusPath(engine::Engine& engine) {
+  auto* render = engine.findSystem<engine::RenderSystem>();
+  const engine::Button* focused = render != nullptr ? render->ui().focused() : nullptr;
+  if (focused == nullptr) return nullptr;
+  std::string path;
+  for (const engine::Transform* t = &focused->gameObject().transform(); t != nullptr; t = t->parent())
+    path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
 }  // namespace
 
 void addMenuState(engine::Engine& engine, Json& a) {
   const std::string& scene = engine.scenes().active().name();
   if (scene == "MainStartScene") {
     a["panels"] = openPanels(engine, "CanvasTitle", {"panel_more", "panel_Exit"});
+    a["focus"] = focusPath(engine);
   } else if (scene == "MainMenuScene") {
-    a["panels"] = openPanels(engine, "CanvasMenu",
-                             {"planbg", "planset", "planexit", "planplay", "noEnoughHeart", "RatePanel", "TaskPanel"});
+    a["panels"] = openPanels(
+        engine, "CanvasMenu",
+        {"planbg", "planset", "plankeys", "planexit", "planplay", "noEnoughHeart", "RatePanel", "TaskPanel"});
     a["map"] = mapView(engine);
     a["lives_clock"] = livesClock(engine);
+    a["focus"] = focusPath(engine);
   }
 }
 

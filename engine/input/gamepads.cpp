@@ -129,6 +129,14 @@ bool Gamepads::any(const std::vector<Button>& buttons, InputAction action) {
 bool Gamepads::held(InputAction action) const { return any(held_, action); }
 bool Gamepads::pressed(InputAction action) const { return any(pressed_, action); }
 
+bool Gamepads::buttonHeld(int button) const {
+  return std::any_of(held_.begin(), held_.end(), [&](const Button& b) { return b.button == button; });
+}
+
+bool Gamepads::buttonPressed(int button) const {
+  return std::any_of(pressed_.begin(), pressed_.end(), [&](const Button& b) { return b.button == button; });
+}
+
 float Gamepads::stickX() const {
   float push = 0;
   for (const auto& [pad, x] : stick_)

@@ -33,6 +33,9 @@ class Gamepads {
 
   bool held(InputAction action) const;
   bool pressed(InputAction action) const;
+  // One SDL_GameControllerButton on any pad.
+  bool buttonHeld(int button) const;
+  bool buttonPressed(int button) const;
   // The left stick's sideways push, -1 (left) to 1, past a dead zone so a resting stick is 0.
   // With several pads, the one pushed furthest.
   float stickX() const;

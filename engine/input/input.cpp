@@ -6,6 +6,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/input/aim_steer.h"
 
@@ -59,12 +60,79 @@ bool Input::keyActionHeld(InputAction action) const {
                      [&](SDL_Keycode k) { return getKey(k); });
 }
 
-bool Input::actionHeld(InputAction action) const { return keyActionHeld(action) || pads_.held(action); }
+bool Input::taken(InputAction action) const {
+  return (action == InputAction::fire && menuTaken_[std::size_t(MenuAction::accept)]) ||
+         (action == InputAction::back && menuTaken_[std::size_t(MenuAction::cancel)]);
+}
+
+bool Input::actionHeld(InputAction action) const {
+  return !taken(action) && (keyActionHeld(action) || pads_.held(action));
+}
 
 bool Input::actionDown(InputAction action) const {
+  if (taken(action)) return false;
   const std::vector<SDL_Keycode>& keys = keyMap_.keys(action);
   return pads_.pressed(action) || std::any_of(keys.begin(), keys.end(), [&](SDL_Keycode k) { return getKeyDown(k); });
 }
+
+namespace {
+
+struct MenuInputs {
+  std::vector<SDL_Keycode> keys;
+  std::vector<int> padButtons;
+  std::optional<InputAction> alsoAction;  // its keys as the key map has them
+};
+
+MenuInputs menuInputs(MenuAction action) {
+  switch (action) {
+    case MenuAction::up: return {{SDLK_UP}, {SDL_CONTROLLER_BUTTON_DPAD_UP}, {}};
+    case MenuAction::down: return {{SDLK_DOWN}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN}, {}};
+    case MenuAction::left: return {{SDLK_LEFT}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {}};
+    case MenuAction::right: return {{SDLK_RIGHT}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, {}};
+    case MenuAction::pageUp: return {{SDLK_PAGEUP}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER}, {}};
+    case MenuAction::pageDown: return {{SDLK_PAGEDOWN}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}, {}};
+    case MenuAction::accept: return {{SDLK_RETURN, SDLK_KP_ENTER}, {SDL_CONTROLLER_BUTTON_A}, InputAction::fire};
+    case MenuAction::cancel:
+      return {{SDLK_ESCAPE, SDLK_AC_BACK}, {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK}, InputAction::back};
+  }
+  return {};
+}
+
+}  // namespace
+
+bool Input::menuHeld(MenuAction action) const {
+  if (menuTaken_[std::size_t(action)]) return false;
+  const MenuInputs in = menuInputs(action);
+  return std::any_of(in.keys.begin(), in.keys.end(), [&](SDL_Keycode k) { return getKey(k); }) ||
+         std::any_of(in.padButtons.begin(), in.padButtons.end(), [&](int b) { return pads_.buttonHeld(b); }) ||
+         (in.alsoAction && keyActionHeld(*in.alsoAction));
+}
+
+bool Input::menuDown(MenuAction action) const {
+  if (menuTaken_[std::size_t(action)]) return false;
+  const MenuInputs in = menuInputs(action);
+  const auto keyDown = [&](SDL_Keycode k) { return getKeyDown(k); };
+  if (std::any_of(in.keys.begin(), in.keys.end(), keyDown)) return true;
+  if (std::any_of(in.padButtons.begin(), in.padButtons.end(), [&](int b) { return pads_.buttonPressed(b); }))
+    return true;
+  if (!in.alsoAction) return false;
+  const std::vector<SDL_Keycode>& bound = keyMap_.keys(*in.alsoAction);
+  return std::any_of(bound.begin(), bound.end(), keyDown);
+}
+
+void Input::takeMenuAction(MenuAction action) { menuTaken_[std::size_t(action)] = true; }
+
+void Input::captureNextKey() {
+  capturing_ = true;
+  captured_.reset();
+}
+
+void Input::stopKeyCapture() {
+  capturing_ = false;
+  captured_.reset();
+}
+
+std::optional<SDL_Keycode> Input::takeCapturedKey() { return std::exchange(captured_, std::nullopt); }
 
 void Input::setAimPivot(Vec2 screen, float radius) {
   aimPivot_ = screen;
@@ -121,6 +189,9 @@ void Input::newFrame(float dt) {
   }
   pressed_.clear();
   released_.clear();
+  menuTaken_ = {};
+  pointerMoved_ = std::exchange(pendingPointerMoved_, false);
+  frameSeconds_ = dt;
   mouseDown_ = {};
   mouseUp_ = {};
   wheel_ = pendingWheel_;
@@ -208,6 +279,11 @@ void Input::applyKeys() {
     const bool held = contains(held_, e.key);
     if (held == e.down) continue;  // key repeat, or an up we never saw go down
     changed.push_back(e.key);
+    if (e.down && capturing_) {  // the chosen key acts as nothing; its release finds it up
+      capturing_ = false;
+      captured_ = e.key;
+      continue;
+    }
     if (e.down) {
       held_.push_back(e.key);
       pressed_.push_back(e.key);
@@ -274,10 +350,12 @@ void Input::handleEvent(const SDL_Event& event, const ScreenMapping& mapping) {
                                                     : Action::Move;
       pending_.push_back({Source::Finger, std::int64_t(event.tfinger.fingerId), a, {x, y}});
       lastDevice_ = InputDevice::pointer;
+      pendingPointerMoved_ = true;
       break;
     }
     case SDL_MOUSEMOTION:
       mapping.fromWindowPoint(float(event.motion.x), float(event.motion.y), x, y);
+      if (event.motion.which != SDL_TOUCH_MOUSEID && mouse_ != Vec2{x, y}) pendingPointerMoved_ = true;
       mouse_ = {x, y};
       // Touches already come as fingers; SDL's copies of them as mouse events are skipped.
       if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK) != 0)
@@ -294,6 +372,7 @@ void Input::handleEvent(const SDL_Event& event, const ScreenMapping& mapping) {
                                                                     : -1;
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
       lastDevice_ = InputDevice::pointer;
+      pendingPointerMoved_ = true;
       pushMouseButton(button, down);
       if (button == 0) pending_.push_back({Source::Mouse, 0, down ? Action::Down : Action::Up, {x, y}});
       break;
@@ -324,6 +403,7 @@ void Input::handleEvent(const SDL_Event& event, const ScreenMapping& mapping) {
 
 void Input::injectTouch(TouchPhase phase, float x, float y) {
   lastDevice_ = InputDevice::pointer;
+  pendingPointerMoved_ = true;
   switch (phase) {
     case TouchPhase::Began: pending_.push_back({Source::Injected, 0, Action::Down, {x, y}}); break;
     case TouchPhase::Moved: pending_.push_back({Source::Injected, 0, Action::Move, {x, y}}); break;

@@ -12,6 +12,7 @@
 #include "engine/input/gamepads.h"
 #include "engine/input/input_action.h"
 #include "engine/input/key_map.h"
+#include "engine/input/menu_action.h"
 #include "engine/input/touch.h"
 #include "engine/render/viewport.h"
 
@@ -46,8 +47,28 @@ class Input {
   bool actionHeld(InputAction action) const;
   bool actionDown(InputAction action) const;
   // The back action, or the Android back key where SDL reports it.
-  bool backKey() const { return actionHeld(InputAction::back) || getKey(SDLK_AC_BACK); }
-  bool backKeyDown() const { return actionDown(InputAction::back) || getKeyDown(SDLK_AC_BACK); }
+  bool backKey() const { return !taken(InputAction::back) && (actionHeld(InputAction::back) || getKey(SDLK_AC_BACK)); }
+  bool backKeyDown() const {
+    return !taken(InputAction::back) && (actionDown(InputAction::back) || getKeyDown(SDLK_AC_BACK));
+  }
+
+  // --- for menus ---
+  bool menuHeld(MenuAction action) const;
+  bool menuDown(MenuAction action) const;
+  // The UI has answered this press: menuDown, and the fire or back action the press also is,
+  // read as not pressed for the rest of the frame.
+  void takeMenuAction(MenuAction action);
+  // The mouse moved or a pointer went down this frame: the player's hand is on the pointer.
+  bool pointerMoved() const { return pointerMoved_; }
+  // Real seconds since the last frame.
+  float frameSeconds() const { return frameSeconds_; }
+
+  // The next key pressed does nothing but wait in capturedKey(), for choosing a key to bind.
+  void captureNextKey();
+  void stopKeyCapture();
+  bool capturingKey() const { return capturing_; }
+  // The captured key, once; none while still waiting.
+  std::optional<SDL_Keycode> takeCapturedKey();
 
   const KeyMap& keyMap() const { return keyMap_; }
   void setKeyMap(KeyMap map) { keyMap_ = std::move(map); }
@@ -110,6 +131,7 @@ class Input {
   void applyKeys();
   void stepKeyboardAim(float dt);
   bool keyActionHeld(InputAction action) const;
+  bool taken(InputAction action) const;
   Vec2 aimPoint() const;
   int freeFingerId() const;
   int indexOf(Source source, std::int64_t id) const;
@@ -133,6 +155,11 @@ class Input {
   KeyMap keyMap_;
   Gamepads pads_;
   InputDevice lastDevice_ = InputDevice::pointer;
+  std::array<bool, kMenuActions.size()> menuTaken_{};
+  bool pointerMoved_ = false, pendingPointerMoved_ = false;
+  float frameSeconds_ = 0;
+  bool capturing_ = false;
+  std::optional<SDL_Keycode> captured_;
 };
 
 }  // namespace engine

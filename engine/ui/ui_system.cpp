@@ -60,10 +60,12 @@ void UiSystem::processInput(Input& input, const SceneManager& scenes) {
   bool anyNews = input.mouseScrollDelta() != Vec2{};
   for (const Touch& t : touches)
     if (t.phase != TouchPhase::Stationary) anyNews = true;
-  if (!anyNews && presses_.empty()) return;
+  const bool focusNews = focus_.wantsFrame(input);
+  if (!anyNews && presses_.empty() && !focusNews) return;
 
   layoutCanvases(scenes, inputNodes_);
   const auto& nodes = inputNodes_;
+  if (focusNews) focus_.update(input, nodes);
   for (const Touch& t : touches) {
     if (input.isKeyboardTouch(t.fingerId)) continue;
     auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.fingerId == t.fingerId; });
@@ -169,6 +171,7 @@ std::uint64_t UiSystem::prepare(const SceneManager& scenes) {
       g->hashLooks(hash);
     }
   }
+  focus_.hashLooks(hash, nodes_);
   return hash.value();
 }
 
@@ -199,6 +202,13 @@ void UiSystem::draw(UiDrawContext& context) {
       guarded("draw", *node.object, [&] { g->drawUi(context, node); });
     }
   }
+  if (currentClip) {  // the ring may stand over a mask's edge
+    SDL_Rect full{0, 0, 1 << 20, context.screenH};
+    SDL_RenderGetViewport(context.sdl, &full);
+    full.x = full.y = 0;
+    SDL_RenderSetClipRect(context.sdl, &full);
+  }
+  focus_.draw(context, nodes);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/input/touch.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_layout.h"
@@ -31,6 +32,9 @@ class UiSystem {
     draw(context);
   }
 
+  // The button the keys or the pad have focused, while its ring shows.
+  Button* focused() const { return focus_.focused(); }
+
   // The topmost element that catches pointers at this screen point, or null.
   GameObject* hitTest(Vec2 screen, const SceneManager& scenes) const;
 
@@ -48,6 +52,7 @@ class UiSystem {
   void move(Press& p, const Touch& t, const std::vector<UiNode>& nodes);
   void end(Press& p, const Touch& t, const std::vector<UiNode>& nodes);
   std::vector<Press> presses_;
+  FocusNavigator focus_;
   // Kept from frame to frame so laying out allocates nothing once grown.
   std::vector<UiNode> nodes_, inputNodes_;
 };

@@ -10,6 +10,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
+#include "game/menus/key_remap.h"
 #include "game/progress/game_data_manager.h"
 #include "game/progress/saved_value.h"
 #include "game/services/mobile_ads_manager.h"
@@ -70,7 +71,10 @@ void MainMenu::start() {
 
 void MainMenu::update() {
   engine::RenderSystem* render = engine().findSystem<engine::RenderSystem>();
-  if (render != nullptr && render->input().backKeyDown() && Commondata.menulayer_iscanplay) ButtonExitYes();
+  if (render == nullptr || !Commondata.menulayer_iscanplay) return;
+  if (render->input().backKeyDown()) ButtonExitYes();
+  // Pause (P, or Start on a pad) opens the settings, as it opens the pause panel in play.
+  else if (render->input().actionDown(engine::InputAction::pause)) ButtonSet();
 }
 
 void MainMenu::onApplicationPause(bool) {
@@ -141,6 +145,22 @@ void MainMenu::ToggleSound() {
   Commondata.game_sound = Commondata.game_sound == G.open ? G.close : G.open;
   updataSound();
   settings().setInt(G.sound_name, Commondata.game_sound);
+}
+
+void MainMenu::ShowKeys() {
+  click();
+  setShown(planset, false);
+  setShown(plankeys, true);
+  if (plankeys)
+    if (auto* remap = plankeys->getBehaviour<KeyRemap>()) remap->refresh();
+}
+
+void MainMenu::CloseKeys() {
+  click();
+  if (plankeys)
+    if (auto* remap = plankeys->getBehaviour<KeyRemap>()) remap->stopWaiting();
+  setShown(plankeys, false);
+  setShown(planset, true);
 }
 
 void MainMenu::updataMusic() { showSwitch(planset, "ButtonBGMset", music_image, Commondata.game_music); }

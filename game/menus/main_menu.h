@@ -18,6 +18,7 @@ class MainMenu : public engine::Behaviour {
  public:
   std::string button_name;
   engine::Ref<engine::GameObject> planbg, planset, planexit, RatePanel, FaceBookPanel, GoogleFriendPanel, TaskPanel;
+  engine::Ref<engine::GameObject> plankeys;   // opened from the settings panel, closes back to it
   std::array<engine::Sprite, 2> music_image;  // [0] on, [1] off
   std::array<engine::Sprite, 2> sound_image;
   engine::Ref<engine::GameObject> GoogleBtn;
@@ -40,6 +41,8 @@ class MainMenu : public engine::Behaviour {
   void ToggleSound();
   // The "Reduce motion" row: flips the saved setting and shows "On" or "Off".
   void ToggleMotion();
+  void ShowKeys();
+  void CloseKeys();
   void Close_panel(engine::GameObject& panel);
   void Close_Play_panel(engine::GameObject& panel);
   void buyHeart(engine::GameObject& panel);

@@ -6,6 +6,9 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/focus_scope.h"
+#include "engine/ui/ui_layout.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
 #include "game/menus/button_image_set.h"
@@ -62,6 +65,14 @@ void MapMoveEvent::start() {
     if (page >= 0 && page < static_cast<int>(ImageSet.size()))
       if (buttonImageSet* set = ImageSet[static_cast<std::size_t>(page)].get()) set->SetImage();
   setPanel();
+  // The keys and the pad start from the level shown, and the map follows where they go.
+  if (auto* scope = gameObject().getBehaviourInParent<engine::FocusScope>()) {
+    if (buttonPosition) scope->first = buttonPosition->findChild("Button");
+    engine::Ref<MapMoveEvent> self(this);
+    scope->bringIntoView = [self](engine::GameObject& element) {
+      if (self) self->keepInView(element);
+    };
+  }
 }
 
 // The shown level's button lands a little above the middle of the view; level 1 shows the
@@ -77,6 +88,20 @@ void MapMoveEvent::setPanel() {
   pointOfButton = kViewHeight - inContent.y;
   setHeight(pointOfButton);
   clamp();
+}
+
+void MapMoveEvent::keepInView(const engine::GameObject& element) {
+  const auto* rect = element.getBehaviour<engine::RectTransform>();
+  const auto* canvas = element.getBehaviourInParent<engine::Canvas>();
+  const std::optional<engine::UiRect> on = rect != nullptr ? rect->screenRect() : std::nullopt;
+  if (!on || canvas == nullptr || canvas->scaleFactor() <= 0) return;
+  const float scale = canvas->scaleFactor();
+  const engine::UiRect view = engine::boundsOnScreen(canvas->toScreen(), canvas->rect());
+  const float y = on->center().y;
+  const float top = view.yMax - kClearTop * scale, bottom = view.yMin + kClearBottom * scale;
+  // Content moved down (a lower height) carries the element down the screen.
+  if (y > top) scrollBy(-(y - top) / scale);
+  else if (y < bottom) scrollBy((bottom - y) / scale);
 }
 
 void MapMoveEvent::touchBegan(engine::Vec2 at) { pressbeginPoint = at; }
@@ -107,10 +132,11 @@ void MapMoveEvent::keys() {
   if (input == nullptr) return;
   const float step = kKeySpeed * engine().time().deltaTime();
   // Up shows the levels further on, which lie higher on the map: the content moves down.
-  if (input->getKey(SDLK_UP)) scrollBy(-step);
-  if (input->getKey(SDLK_DOWN)) scrollBy(step);
-  if (input->getKeyDown(SDLK_PAGEUP)) scrollBy(-kPageStep);
-  if (input->getKeyDown(SDLK_PAGEDOWN)) scrollBy(kPageStep);
+  // While the keys move a focus over the map, the map follows it instead (keepInView).
+  if (input->menuHeld(engine::MenuAction::up)) scrollBy(-step);
+  if (input->menuHeld(engine::MenuAction::down)) scrollBy(step);
+  if (input->menuDown(engine::MenuAction::pageUp)) scrollBy(-kPageStep);
+  if (input->menuDown(engine::MenuAction::pageDown)) scrollBy(kPageStep);
   if (const engine::Vec2 wheel = input->mouseScrollDelta(); wheel.y != 0) scrollBy(-wheel.y * kWheelStep);
 }
 

@@ -37,6 +37,8 @@ class MapMoveEvent : public engine::Behaviour {
   static constexpr float kWheelStep = 160;    // content units per wheel notch
   static constexpr float kKeySpeed = 1500;    // content units per second while a key is held
   static constexpr float kPageStep = 900;     // content units per Page Up / Page Down
+  static constexpr float kClearTop = 270;     // canvas units kept free under the top of the view
+  static constexpr float kClearBottom = 230;  // and over its foot
 
   void start() override;
   void update() override;
@@ -47,6 +49,8 @@ class MapMoveEvent : public engine::Behaviour {
   void touchEnded(engine::Vec2 at);
   // Wheel and keys: moves by the amount, held inside the bounds.
   void scrollBy(float amount);
+  // Scrolls just enough that the element stands clear of the bars at the top and bottom.
+  void keepInView(const engine::GameObject& element);
 
   float height() const;
   void setHeight(float y);

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -67,6 +68,19 @@ engine::GameObject& dimmedPanel(engine::Scene& scene, std::string name, engine::
   box.setActive(true);
   dim.setActive(false);
   return dim;
+}
+
+void focusPanel(engine::GameObject& panel, engine::GameObject* cancel, engine::GameObject* first) {
+  auto* scope = panel.getBehaviour<engine::FocusScope>();
+  if (scope == nullptr) scope = &panel.addBehaviour<engine::FocusScope>();
+  scope->cancel = cancel != nullptr ? cancel->getBehaviour<engine::Button>() : nullptr;
+  scope->first = first;
+}
+
+void focusScreen(engine::GameObject& root, engine::GameObject* first) {
+  auto& scope = root.addBehaviour<engine::FocusScope>();
+  scope.layer = engine::FocusScope::Layer::screen;
+  scope.first = first;
 }
 
 engine::Label& bodyText(engine::Label& label) {

@@ -42,6 +42,11 @@ engine::GameObject& panelBox(engine::Scene& scene, std::string name, engine::Tra
 engine::GameObject& dimmedPanel(engine::Scene& scene, std::string name, engine::Transform* canvas,
                                 std::string_view picture, engine::Vec2 size, std::string title);
 
+// The keys and the pad reach the panel's buttons while it is on top; back clicks `cancel`.
+void focusPanel(engine::GameObject& panel, engine::GameObject* cancel, engine::GameObject* first = nullptr);
+// The keys and the pad reach the buttons under `root` while no panel is open.
+void focusScreen(engine::GameObject& root, engine::GameObject* first = nullptr);
+
 // Panel body text: dark on cream, no outline.
 engine::Label& bodyText(engine::Label& label);
 

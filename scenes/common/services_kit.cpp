@@ -13,6 +13,7 @@
 #include "game/services/google_login.h"
 #include "game/services/mobile_ads_manager.h"
 #include "game/services/more_apps_handler.h"
+#include "scenes/common/menu_kit.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/ui_kit.h"
 
@@ -65,9 +66,11 @@ GameObject& buildMoreAppsPage(engine::Scene& scene, engine::Transform* canvas, e
   list.content = content.ref();
 
   engine::Ref<GameObject> pageRef = page.ref();
-  buttonAt(scene, "ButtonClose", &panel.transform(), {1, 1}, {-10, -40}, {88, 88}, "ad_close", [pageRef] {
-    if (GameObject* p = pageRef.get()) p->setActive(false);
-  });
+  GameObject& close =
+      buttonAt(scene, "ButtonClose", &panel.transform(), {1, 1}, {-10, -40}, {88, 88}, "ad_close", [pageRef] {
+        if (GameObject* p = pageRef.get()) p->setActive(false);
+      });
+  scenes::menu::focusPanel(page, &close);
   page.setActive(false);
   if (GameObject* open = openButton.get())
     if (auto* button = open->getBehaviour<engine::Button>())
@@ -107,8 +110,9 @@ services::GoogleLogin& buildGameCenterPanel(engine::Scene& scene, engine::Transf
   buttonAt(scene, "ButtonLeaderboards", &panel.transform(), kTop, {130, -130}, {172, 172}, "button_leaderboards",
            call(&services::GoogleLogin::ShowLeaderBoards));
   addLabel(uiObject(scene, "Caption2", &panel.transform(), kTop, {130, -316}, {240, 44}), "Leaderboards", 26);
-  buttonAt(scene, "ButtonClose", &panel.transform(), {1, 1}, {-10, -40}, {88, 88}, "ad_close",
-           call(&services::GoogleLogin::closeGooglePanel));
+  GameObject& close = buttonAt(scene, "ButtonClose", &panel.transform(), {1, 1}, {-10, -40}, {88, 88}, "ad_close",
+                               call(&services::GoogleLogin::closeGooglePanel));
+  scenes::menu::focusPanel(dim, &close);
   dim.setActive(false);
   return login;
 }

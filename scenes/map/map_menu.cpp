@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/input/input_action.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,7 @@
 #include "game/effects/play_star_effect.h"
 #include "game/effects/shake_effect.h"
 #include "game/menus/heartpath.h"
+#include "game/menus/key_remap.h"
 #include "game/menus/level_labels.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/map_bubbton_texture_change.h"
@@ -56,8 +58,8 @@ GameObject& settingsPanel(Scene& scene, engine::Transform* canvas, menus::MainMe
   const Vec2 size = pictureSize("menu_planset");
   GameObject& p = panelBox(scene, "planset", canvas, "menu_planset", size, "Settings");
   engine::Transform* t = &p.transform();
-  buttonAt(scene, "ButtonBGMset", t, size, place("menu_planset", "ButtonBGMset"), "music_image_0", &menu,
-           [&menu] { menu.ToggleMusic(); });
+  GameObject& music = buttonAt(scene, "ButtonBGMset", t, size, place("menu_planset", "ButtonBGMset"), "music_image_0",
+                               &menu, [&menu] { menu.ToggleMusic(); });
   buttonAt(scene, "Buttonaudioset", t, size, place("menu_planset", "Buttonaudioset"), "sound_image_0", &menu,
            [&menu] { menu.ToggleSound(); });
   bodyText(labelAt(scene, "MusicLabel", t, size, place("menu_planset", "music_label"), "Music", 30));
@@ -68,8 +70,39 @@ GameObject& settingsPanel(Scene& scene, engine::Transform* canvas, menus::MainMe
   bodyText(labelAt(scene, "MotionLabel", t, size, place("menu_planset", "motion_label"), "Reduce motion", 30));
   wordButtonAt(scene, "ButtonMotion", t, size, place("menu_planset", "motion"), "button_long_green", "Off", &menu,
                [&menu] { menu.ToggleMotion(); });
-  buttonAt(scene, "ButtonClose", t, size, place("menu_planset", "close"), "button_close", &menu,
-           [&menu] { menu.ButtonBack(); });
+  bodyText(labelAt(scene, "KeysLabel", t, size, place("menu_planset", "keys_label"), "Keys", 30));
+  wordButtonAt(scene, "ButtonKeys", t, size, place("menu_planset", "keys"), "button_long_green", "Change", &menu,
+               [&menu] { menu.ShowKeys(); });
+  GameObject& close = buttonAt(scene, "ButtonClose", t, size, place("menu_planset", "close"), "button_close", &menu,
+                               [&menu] { menu.ButtonBack(); });
+  focusPanel(p, &close, &music);
+  return p;
+}
+
+GameObject& keysPanel(engine::Engine& engine, Scene& scene, engine::Transform* canvas, menus::MainMenu& menu) {
+  const char* picture = "menu_plankeys";
+  const Vec2 size = pictureSize(picture);
+  GameObject& p = panelBox(scene, "plankeys", canvas, picture, size, "Keys");
+  engine::Transform* t = &p.transform();
+  auto& remap = p.addBehaviour<menus::KeyRemap>();
+  remap.btn_click = sound(engine, "btn_click");
+  engine::Ref<menus::KeyRemap> self(&remap);
+  GameObject* first = nullptr;
+  for (engine::InputAction action : engine::kInputActions) {
+    const std::string spot(engine::actionName(action));
+    bodyText(labelAt(scene, "Label_" + spot, t, size, place(picture, spot + "_label"),
+                     menus::KeyRemap::actionTitle(action), 32));
+    GameObject& key = wordButtonAt(scene, "Key_" + spot, t, size, place(picture, spot), "button_long_orange", "",
+                                   &remap, [self, action] { self->choose(action); });
+    remap.rows.push_back({action, key.findChild("Label")->getBehaviour<engine::Label>()});
+    if (first == nullptr) first = &key;
+  }
+  remap.status = &bodyText(labelAt(scene, "Status", t, size, place(picture, "status"), menus::KeyRemap::kHint, 24));
+  wordButtonAt(scene, "ButtonDefaults", t, size, place(picture, "defaults"), "button_long_green", "Defaults", &remap,
+               [self] { self->restoreDefaults(); });
+  GameObject& close = buttonAt(scene, "ButtonClose", t, size, place(picture, "close"), "button_close", &menu,
+                               [&menu] { menu.CloseKeys(); });
+  focusPanel(p, &close, first);
   return p;
 }
 
@@ -78,9 +111,11 @@ GameObject& exitPanel(Scene& scene, engine::Transform* canvas, menus::MainMenu& 
   GameObject& p = panelBox(scene, "planexit", canvas, "planexit", size, "Leave the Map?");
   engine::Transform* t = &p.transform();
   bodyText(labelAt(scene, "Text", t, size, place("planexit", "text"), "Back to the title screen?", 32));
-  buttonAt(scene, "ButtonNo", t, size, place("planexit", "no"), "button_no", &menu, [&menu] { menu.ButtonExitNo(); });
+  GameObject& no = buttonAt(scene, "ButtonNo", t, size, place("planexit", "no"), "button_no", &menu,
+                            [&menu] { menu.ButtonExitNo(); });
   buttonAt(scene, "ButtonYes", t, size, place("planexit", "yes"), "button_yes", &menu,
            [&menu] { menu.ButtonExitYes(); });
+  focusPanel(p, &no, &no);
   return p;
 }
 
@@ -92,9 +127,11 @@ GameObject& ratePanel(Scene& scene, engine::Transform* canvas, menus::MainMenu& 
   wordButtonAt(scene, "ButtonRate", t, size, place("RatePanel", "rate"), "button_long_green", "Rate", &menu,
                [&menu] { menu.Rate_me(); });
   engine::Ref<GameObject> self(&p);
-  buttonAt(scene, "ButtonClose", t, size, place("RatePanel", "close"), "button_close", &menu, [&menu, self] {
-    if (self) menu.Close_panel(*self);
-  });
+  GameObject& close =
+      buttonAt(scene, "ButtonClose", t, size, place("RatePanel", "close"), "button_close", &menu, [&menu, self] {
+        if (self) menu.Close_panel(*self);
+      });
+  focusPanel(p, &close);
   return p;
 }
 
@@ -111,9 +148,11 @@ GameObject& noLivesPanel(Scene& scene, engine::Transform* canvas, menus::MainMen
   wordButtonAt(scene, "ButtonBuy", t, size, place("noEnoughHeart", "buy"), "button_buy", "Buy", &menu, [&menu, self] {
     if (self) menu.buyHeart(*self);
   });
-  buttonAt(scene, "ButtonClose", t, size, place("noEnoughHeart", "close"), "button_close", &menu, [&menu, self] {
-    if (self) menu.Close_panel(*self);
-  });
+  GameObject& close =
+      buttonAt(scene, "ButtonClose", t, size, place("noEnoughHeart", "close"), "button_close", &menu, [&menu, self] {
+        if (self) menu.Close_panel(*self);
+      });
+  focusPanel(p, &close);
   return p;
 }
 
@@ -149,9 +188,11 @@ PlayPanel playPanel(engine::Engine& engine, Scene& scene, engine::Transform* can
   spot.setActive(false);
   GameObject& landing = uiAt(scene, "HeartLanding", &play.transform(), playSize, place("PlayButton", "icon"));
   engine::Ref<GameObject> self(&p);
-  buttonAt(scene, "ButtonClose", t, size, place("planplay", "close"), "button_close", &menu, [&menu, self] {
-    if (self) menu.Close_Play_panel(*self);
-  });
+  GameObject& close =
+      buttonAt(scene, "ButtonClose", t, size, place("planplay", "close"), "button_close", &menu, [&menu, self] {
+        if (self) menu.Close_Play_panel(*self);
+      });
+  focusPanel(p, &close, &play);
   (void)engine;
   return {&p, &play, &landing};
 }
@@ -165,6 +206,7 @@ GameObject& buildMapMenu(engine::Engine& engine, Scene& scene, GameObject& contr
   canvas.matchWidthOrHeight = 0;
   canvas.sortingOrder = 1;
   engine::Transform* c = &root.transform();
+  focusScreen(root);
   auto& menu = root.addBehaviour<menus::MainMenu>();
   menu.uibgclip = music(engine, "uibgclip");
   menu.btn_click = sound(engine, "btn_click");
@@ -186,6 +228,7 @@ GameObject& buildMapMenu(engine::Engine& engine, Scene& scene, GameObject& contr
   dim.setActive(false);
   menu.planbg = &dim;
   menu.planset = &settingsPanel(scene, c, menu);
+  menu.plankeys = &keysPanel(engine, scene, c, menu);
   menu.planexit = &exitPanel(scene, c, menu);
   const PlayPanel play = playPanel(engine, scene, c, menu);
   GameObject& noLives = noLivesPanel(scene, c, menu);
@@ -193,8 +236,10 @@ GameObject& buildMapMenu(engine::Engine& engine, Scene& scene, GameObject& contr
   GameObject& taskPanel = buildTaskPanel(scene, c);
   menu.TaskPanel = &taskPanel;
   engine::Transform* taskBox = &taskPanel.findChild("Box")->transform();
-  buttonAt(scene, "ButtonClose", taskBox, pictureSize("TaskPanel"), place("TaskPanel", "close"), "button_close", &menu,
-           [&menu] { menu.hideTaskPanel(); });
+  GameObject& closeTasks =
+      buttonAt(scene, "ButtonClose", taskBox, pictureSize("TaskPanel"), place("TaskPanel", "close"), "button_close",
+               &menu, [&menu] { menu.hideTaskPanel(); });
+  focusPanel(taskPanel, &closeTasks);
 
   auto* textures = control.getBehaviour<menus::MapBubbtonTextureChange>();
   textures->planbg = &dim;

@@ -14,6 +14,7 @@
 #include "game/effects/dogpath.h"
 #include "game/effects/draw_image.h"
 #include "game/menus/map_bubbton_texture_change.h"
+#include "scenes/common/menu_kit.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/ui_kit.h"
 #include "scenes/map/map_menu.h"
@@ -72,6 +73,7 @@ void buildMapScene(engine::Engine& engine, Scene& scene) {
   auto& canvas = root.addBehaviour<engine::Canvas>();
   canvas.referenceResolution = {720, 1280};
   canvas.matchWidthOrHeight = 0;
+  menu::focusScreen(root);  // the level buttons; the map's mover makes it follow the focus
   GameObject& content = map::buildMapContent(scene, root, control);
   map::buildSceneryActors(scene, content);
   GameObject& figure = buildFigure(engine, scene, content);

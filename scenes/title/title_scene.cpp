@@ -35,10 +35,11 @@ void exitDialog(Scene& scene, engine::Transform* canvas, menus::StartGameScripte
   GameObject& p = dimmedPanel(scene, "panel_Exit", canvas, "panel_Exit", size, "Leaving?");
   engine::Transform* t = &p.findChild("Box")->transform();
   bodyText(labelAt(scene, "Text", t, size, place("panel_Exit", "text"), "Close Glimmerpop?", 34));
-  buttonAt(scene, "ButtonNo", t, size, place("panel_Exit", "no"), "button_no", &title,
-           [&title] { title.ExitGameNo(); });
+  GameObject& no = buttonAt(scene, "ButtonNo", t, size, place("panel_Exit", "no"), "button_no", &title,
+                            [&title] { title.ExitGameNo(); });
   buttonAt(scene, "ButtonYes", t, size, place("panel_Exit", "yes"), "button_yes", &title,
            [&title] { title.ExitGameYes(); });
+  focusPanel(p, &no, &no);
   title.panel_Exit = &p;
 }
 
@@ -56,8 +57,9 @@ void moreGames(Scene& scene, engine::Transform* canvas, menus::StartGameScripte&
                      names[static_cast<std::size_t>(i)], 40))
         .horizontal = engine::Label::Align::Start;
   }
-  buttonAt(scene, "ButtonClose", t, size, place("panel_more", "close"), "button_close", &title,
-           [&title] { title.CloseMorePanel(); });
+  GameObject& close = buttonAt(scene, "ButtonClose", t, size, place("panel_more", "close"), "button_close", &title,
+                               [&title] { title.CloseMorePanel(); });
+  focusPanel(p, &close);
   title.panel_more = &p;
 }
 
@@ -87,8 +89,9 @@ void buildTitleScene(engine::Engine& engine, Scene& scene) {
   halo.addBehaviour<effects::maincamera>();
   pictureAt(scene, "logo", b, size, place("title_bg", "logo"), "logo").getBehaviour<engine::Image>()->raycastTarget =
       false;
-  buttonAt(scene, "StartButton", b, size, place("title_bg", "StartButton"), "button_start", &title,
-           [&title] { title.StartButton(); });
+  GameObject& start = buttonAt(scene, "StartButton", b, size, place("title_bg", "StartButton"), "button_start", &title,
+                               [&title] { title.StartButton(); });
+  focusScreen(root, &start);
   buttonAt(scene, "ButtonMore", b, size, place("title_bg", "more"), "button_more", &title,
            [&title] { title.OpenMorePanel(); });
 

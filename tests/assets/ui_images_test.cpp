@@ -38,9 +38,9 @@ const std::vector<std::string>& pictureNames() {
         "bgone", "bgtwo", "PanelBgGuide", "PanelGuideBGStart", "Guider", "PanelBack", "panleGive",
         // Title and map.
         "logo", "title_bg", "button_start", "button_more", "panel_Exit", "panel_more", "map_top_bar", "button_settings",
-        "button_tasks", "button_back", "button_rate", "menu_planset", "planexit", "RatePanel", "noEnoughHeart",
-        "TaskPanel", "task_item", "task_progress", "foreGround", "getReward", "planplay", "PlayButton", "dogBoard",
-        "HeartImage", "icon_heart", "icon_coin", "level_star"};
+        "button_tasks", "button_back", "button_rate", "menu_planset", "menu_plankeys", "planexit", "RatePanel",
+        "noEnoughHeart", "TaskPanel", "task_item", "task_progress", "foreGround", "getReward", "planplay", "PlayButton",
+        "dogBoard", "HeartImage", "icon_heart", "icon_coin", "level_star"};
     for (int i = 1; i <= 5; ++i) {
       n.push_back("traget" + std::to_string(i));
       n.push_back("loseText" + std::to_string(i));

@@ -75,12 +75,12 @@ TEST_F(MenuConsole, TitleLeadsToTheMapAndTheBackKeyLeadsOut) {
   EXPECT_EQ(map["map"]["highlight"], 1) << "a new player's first level";
   EXPECT_EQ(map["map"]["y"], map["map"]["max_y"]) << "level 1 shows the foot of the map";
 
-  // With the settings open the back key does nothing; with nothing open it goes to the title.
+  // With the settings open the back key closes them; with nothing open it goes to the title.
   ok("click CanvasMenu/TopBar/ButtonSet");
   ok("key back");
   ok("frames 2");
   EXPECT_EQ(state()["scene"], "MainMenuScene");
-  ok("click CanvasMenu/planset/ButtonClose");
+  EXPECT_EQ(state()["panels"], Json::array());
   ok("key back");
   ok("frames 3");
   EXPECT_EQ(state()["scene"], "MainStartScene");

@@ -113,7 +113,8 @@ TEST_F(PadConsole, SwapKeyWaitsForTheSwapButtonAndFollowsItsBinding) {
 }
 
 TEST_F(PadConsole, UnknownPadInputIsNamed) {
-  EXPECT_EQ(errorOf("pad z"), "unknown pad button 'z' (a, b, x, y, back, start, left, right or stick X)");
+  EXPECT_EQ(errorOf("pad z"),
+            "unknown pad button 'z' (a, b, x, y, back, start, left, right, up, down, lb, rb or stick X)");
   EXPECT_EQ(errorOf("pad stick 2"), "stick push must lie between -1 and 1");
 }
 

@@ -161,6 +161,26 @@ void mapPanels(Catalogue& c) {
     f.closePlace();
     f.addTo(c, "menu_planset");
   }
+  {
+    // The key panel: one row per action (its word, then its key on a long button), a well for
+    // what happened, and the button that brings the default keys back.
+    Frame f = panelFrame(560, 888, pal::buttonPurple);
+    const char* rows[6] = {"aim_left", "aim_right", "fire", "swap", "pause", "back"};
+    for (int i = 0; i < 6; ++i) {
+      const double top = f.y + 94 + 96 * i;
+      if (i > 0) {
+        PathData rule;
+        rule.M(f.x + 40, top - 6).L(f.x + f.w - 40, top - 6);
+        f.svg.path(rule, line(Colour::hex("#E6CB95"), 3));
+      }
+      f.place(std::string(rows[i]) + "_label", f.x + 24, top + 12, 240, 60);
+      f.place(rows[i], f.x + 276, top, 260, 84);
+    }
+    f.labelWell("status", f.x + 24, f.y + 678, f.w - 48, 70);
+    f.place("defaults", f.cx() - 130, f.y + 768, 260, 84);
+    f.closePlace();
+    f.addTo(c, "menu_plankeys");
+  }
   addQuestionPanel(c, "planexit", Colour::hex("#E04B3C"));
   {
     Frame f = panelFrame(560, 500, pal::buttonOrange);
