@@ -15,19 +15,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A picture cache folder of the test's own, dropped again afterwards.
+// A picture cache folder and a folder of SVGs of the test's own (tests run side by side in
+// processes of their own), dropped again afterwards.
 struct KeptPictures : ::testing::Test {
   KeptPictures() {
-    folder = fs::path(::testing::TempDir()) / ("pictures-" + std::to_string(::getpid()));
+    const std::string pid = std::to_string(::getpid());
+    folder = fs::path(::testing::TempDir()) / ("pictures-" + pid);
+    sources = fs::path(::testing::TempDir()) / ("picture-sources-" + pid);
     fs::remove_all(folder);
+    fs::remove_all(sources);
+    fs::create_directories(sources);
     RasterCache::setFolder(folder);
   }
   ~KeptPictures() override {
     RasterCache::setFolder(std::nullopt);
     fs::remove_all(folder);
+    fs::remove_all(sources);
   }
-  static std::shared_ptr<Picture> svg(const std::string& name, const std::string& colour) {
-    const fs::path file = fs::path(::testing::TempDir()) / (name + ".svg");
+  std::shared_ptr<Picture> svg(const std::string& name, const std::string& colour) const {
+    const fs::path file = sources / (name + ".svg");
     std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' "
                            "height='10' fill='" +
                                colour + "'/></svg>";
@@ -47,6 +53,7 @@ struct KeptPictures : ::testing::Test {
     return n;
   }
   fs::path folder;
+  fs::path sources;
 };
 
 TEST_F(KeptPictures, ASecondStartReadsThePixelsTheFirstRasterised) {
