@@ -27,10 +27,19 @@ Svg coveredBubble(core::Palette palette, int colour) {
   drawSymbol(svg, colourSymbol(colour), C, C + 1, 28, base.darker(0.6));
   // The shell: translucent, frosty, with two seams so it reads as a cover to crack.
   glassShell(svg, C, C, R, Colour::hex(0x8fa9bd), 0.32);
-  svg.add(path("M9,30 C18,25 26,27 33,33 C40,39 52,40 63,34", stroke(kWhite, 2.2, 0.55)));
-  svg.add(path("M14,52 C24,47 34,49 42,53 C50,57 57,55 61,51", stroke(kWhite, 1.8, 0.4)));
-  for (auto [x, y] : std::vector<Pt>{{13, 36}, {59, 38}, {36, 8}}) {
-    svg.add(circle(x, y, 2, fillStroke(Colour::hex(0xdfe9f1), Colour::hex(0x6f889c), 1)));
+  // A bright band between dark lines and bolted frost bars: a cover reads by its pattern, so it
+  // stands out from a bare bubble in grey too and whatever the colour beneath.
+  const Colour frame = Colour::hex(0x2e4456);
+  svg.add(circle(C, C, 32.2, stroke(frame, 6.4)));
+  svg.add(circle(C, C, 32.2, stroke(Colour::hex(0xeef6fb), 3.4)));
+  for (double a : {-45.0, 135.0}) {
+    const double x = C + 26 * std::cos(rad(a)), y = C + 26 * std::sin(rad(a));
+    const double dx = 7 * std::cos(rad(a + 90)), dy = 7 * std::sin(rad(a + 90));
+    edgedStroke(svg, "M" + num(x - dx) + "," + num(y - dy) + " L" + num(x + dx) + "," + num(y + dy), kWhite, frame, 3.2,
+                1.5);
+  }
+  for (auto [x, y] : std::vector<Pt>{{13, 36}, {59, 36}, {36, 13}, {36, 59}}) {
+    svg.add(circle(x, y, 2.6, fillStroke(Colour::hex(0xdfe9f1), frame, 1.4)));
   }
   return svg;
 }
@@ -351,17 +360,23 @@ Svg snow(bool cracked) {
 
 Svg shotToken(bool plus) {
   Svg svg(72, 72);
-  Colour base = plus ? Colour::hex(0x3aa845) : Colour::hex(0xd8323f);
-  Colour edge = base.darker(0.55);
+  // +3 is a light coin with a notched rim, -3 a dark one with a smooth rim: they differ in
+  // lightness and outline, not just by the sign.
+  Colour base = plus ? Colour::hex(0x8fdc5c) : Colour::hex(0x9e1b2c);
+  Colour edge = base.darker(plus ? 0.7 : 0.5);
   std::string g = svg.radialUser({{0, base.lighter(0.45)}, {0.45, base}, {1, base.darker(0.3)}}, C - 10, C - 12, 52);
-  // A coin with a notched rim: tokens are flat, bubbles are round.
-  std::vector<Pt> rim;
-  for (int i = 0; i < 24; ++i) {
-    double a = rad(i * 15);
-    double rr = (i % 2 == 0) ? 34 : 31.5;
-    rim.emplace_back(C + rr * std::cos(a), C + rr * std::sin(a));
+  if (plus) {
+    std::vector<Pt> rim;
+    for (int i = 0; i < 24; ++i) {
+      double a = rad(i * 15);
+      double rr = (i % 2 == 0) ? 34 : 30.5;
+      rim.emplace_back(C + rr * std::cos(a), C + rr * std::sin(a));
+    }
+    svg.add(path(smoothClosed(rim), fillStroke(g, edge, 3)));
+  } else {
+    svg.add(circle(C, C, 32.5, fillStroke(g, edge, 3)));
+    svg.add(circle(C, C, 28.5, stroke(base.lighter(0.45), 2, 0.9) + " stroke-dasharray=\"4 3\""));
   }
-  svg.add(path(smoothClosed(rim), fillStroke(g, edge, 3)));
   svg.add(circle(C, C, 25, stroke(base.lighter(0.5), 2.4, 0.8)));
   svg.add(circle(C, C, 27, stroke(edge, 1.4, 0.6)));
   if (plus) {
