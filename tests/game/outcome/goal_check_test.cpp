@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <vector>
 
@@ -109,6 +111,10 @@ struct CountCase {
   bool shots;
   Verdict expected;
 };
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << "type " << c.type << " of " << c.quantity << ", counter " << c.counter << ", board " << c.board
+      << (c.shots ? ", shots left" : ", no shots");
+}
 
 class GoalCounterTest : public GoalCheckTest, public ::testing::WithParamInterface<CountCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <vector>
 
@@ -96,6 +98,7 @@ struct ScrollCase {
   int shownRows;
   float reopen;
 };
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.before << " to " << c.after << " rows"; }
 
 class ScrollDurations : public BoardScrollTest, public ::testing::WithParamInterface<ScrollCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/core/commondata.h"
 #include "game/core/g.h"
 #include "tests/game/rules/power_bubbles_fixture.h"
@@ -45,6 +47,7 @@ TEST_F(BoardSpecialsTest, IceThenPlusThreeInNeighbourOrder) {
 struct ShotsCase {
   int kind, shots, after;
 };
+void PrintTo(const ShotsCase& c, std::ostream* os) { *os << "kind " << c.kind << ", " << c.shots << " shots"; }
 
 class ShotCountTest : public BoardSpecialsTest, public ::testing::WithParamInterface<ShotsCase> {};
 
@@ -110,6 +113,9 @@ struct BlastCase {
   const char* row1;
   int effect;
 };
+void PrintTo(const BlastCase& c, std::ostream* os) {
+  *os << "kind " << c.kind << " at " << c.at.row << "," << c.at.col;
+}
 
 class BlastTest : public BoardSpecialsTest, public ::testing::WithParamInterface<BlastCase> {};
 
@@ -160,6 +166,7 @@ TEST_F(BoardSpecialsTest, BubbleBallGrowsTheFiredKindAfterABurst) {
 struct BundleCase {
   int kind, becomes;
 };
+void PrintTo(const BundleCase& c, std::ostream* os) { *os << "kind " << c.kind; }
 
 class BundleTest : public BoardSpecialsTest, public ::testing::WithParamInterface<BundleCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/core/commondata.h"
 #include "game/core/g.h"
 #include "game/rules/board_areas.h"
@@ -41,6 +43,7 @@ struct BombCase {
   int taken;
   attempt::Clip attempt::PlayClips::*pop;  // for the area plus the bomb's repeated cell
 };
+void PrintTo(const BombCase& c, std::ostream* os) { *os << c.rows << " rows, at " << c.row << "," << c.col; }
 
 class BombTest : public SpecialShooterTest, public ::testing::WithParamInterface<BombCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@ struct TurnCase {
   engine::Vec3 cannon, parked;
   float clockwise;
 };
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.what; }
 
 class TurnFor : public ::testing::TestWithParam<TurnCase> {};
 
@@ -146,6 +149,7 @@ struct HangCase {
   std::vector<const char*> rows;  // from row 0
   std::string falls;
 };
+void PrintTo(const HangCase& c, std::ostream* os) { *os << c.what; }
 
 class HangTest : public fixtures::BoardTest, public ::testing::WithParamInterface<HangCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +53,10 @@ struct DayCase {
   DateTime day;
   bool adsWork;
 };
+// Readable test names in place of the bytes of the case.
+void PrintTo(const DayCase& c, std::ostream* os) {
+  *os << c.day.year << "-" << c.day.month << "-" << c.day.day << (c.adsWork ? " ads" : " no ads");
+}
 
 class AdsDateGate : public ::testing::TestWithParam<DayCase> {};
 
