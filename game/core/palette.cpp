@@ -35,8 +35,11 @@ Palette readPalette(engine::SettingsStore& store) {
   if (!store.hasKey(kSettingKey)) return Palette::Standard;
   const std::string saved = store.getString(kSettingKey);
   if (auto palette = paletteFromKey(saved)) return *palette;
-  engine::log::error("saved setting '" + std::string(kSettingKey) + "' holds an unknown palette '" + saved +
-                     "'; using the standard colours");
+  std::string known;
+  for (int i = 0; i < kPaletteCount; ++i)
+    known += (i > 0 ? ", " : "") + std::string(paletteKey(static_cast<Palette>(i)));
+  engine::log::error("saved setting '" + std::string(kSettingKey) + "' holds '" + saved + "', not a palette (" + known +
+                     "); using the standard colours");
   return Palette::Standard;
 }
 
