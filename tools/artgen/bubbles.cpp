@@ -15,8 +15,15 @@ constexpr double R = 35;  // outer edge of the rim, a unit inside the box
 Svg colourBubble(core::Palette palette, int colour) {
   Svg svg(72, 72);
   Colour base = bubbleColour(palette, colour);
-  sphere(svg, C, C, R, base);
-  drawSymbol(svg, colourSymbol(colour), C, C + 1.5, 34, base.darker(0.6));
+  if (palette == core::Palette::HighContrast) {
+    // Heavier outlines, so each bubble and its symbol stand off the sky and their neighbours.
+    sphereBody(svg, C, C, R, base, 5);
+    sphereShine(svg, C, C, R, 0.8);
+    drawSymbol(svg, colourSymbol(colour), C, C + 1.5, 34, base.darker(0.8), kWhite, 3.8);
+  } else {
+    sphere(svg, C, C, R, base);
+    drawSymbol(svg, colourSymbol(colour), C, C + 1.5, 34, base.darker(0.6));
+  }
   return svg;
 }
 
