@@ -65,8 +65,11 @@ GameObject& settingsPanel(Scene& scene, engine::Transform* canvas, menus::MainMe
   bodyText(labelAt(scene, "MusicLabel", t, size, place("menu_planset", "music_label"), "Music", 30));
   bodyText(labelAt(scene, "SoundLabel", t, size, place("menu_planset", "sound_label"), "Sound", 30));
   bodyText(labelAt(scene, "ColoursLabel", t, size, place("menu_planset", "colours_label"), "Colours", 30));
-  wordButtonAt(scene, "ButtonColours", t, size, place("menu_planset", "colours"), "button_long_green",
-               std::string(core::paletteName(core::activePalette())), &menu, [&menu] { menu.NextPalette(); });
+  GameObject& colours =
+      wordButtonAt(scene, "ButtonColours", t, size, place("menu_planset", "colours"), "button_long_green",
+                   std::string(core::paletteName(core::activePalette())), &menu, [&menu] { menu.NextPalette(); });
+  // The longest palette name, "High contrast", fits the button only a size down.
+  colours.findChild("Label")->getBehaviour<engine::Label>()->fontSize = 26;
   bodyText(labelAt(scene, "MotionLabel", t, size, place("menu_planset", "motion_label"), "Reduce motion", 30));
   wordButtonAt(scene, "ButtonMotion", t, size, place("menu_planset", "motion"), "button_long_green", "Off", &menu,
                [&menu] { menu.ToggleMotion(); });
