@@ -20,6 +20,7 @@ struct PlayClips {
   Clip boom_blast, boom_bubbleball, boom_clean, boom_color, boom_covering, boom_transverse, boom_turncolor,
       boom_vortext, boom_ice, boom_snow, boom_zengjia, boom_jianshao;
   Clip getballeffect, shooter_ball_sound, mainscenegetstar, targetPoint;
+  Clip nice;  // a combo's second burst: one bell, before cool's two and good's three
 };
 
 }  // namespace attempt

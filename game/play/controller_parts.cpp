@@ -19,7 +19,7 @@ ControllerParts::ControllerParts(BubbleManager& owner, ShooterScene& slots, Flig
       line(owner, *this, slots),
       input(owner, *this),
       shot(owner, *this, slots),
-      feedback(resolve.report) {}
+      feedback(resolve.report, owner.clips) {}
 
 rules::BoardFrame& ControllerParts::frame() {
   if (core::Commondata.current_game_type == core::GoalType::Rotating) return wheel;

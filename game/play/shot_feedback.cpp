@@ -8,7 +8,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "engine/render/text_mesh.h"
+#include "game/attempt/play_clips.h"
 #include "game/attempt/shot_report.h"
+#include "game/audio/audio_manager.h"
 #include "game/effects/combo_words.h"
 #include "game/effects/rising_text.h"
 #include "game/progress/motion_setting.h"
@@ -54,6 +56,9 @@ void ShotFeedback::show(engine::Engine& engine) {
       if (auto* mesh = text->gameObject().getBehaviour<engine::TextMesh>())
         mesh->setFontSize(effects::comboFontSize(report_.combo));
     }
+    const attempt::Clip* praise = report_.combo == 2 ? &clips_.nice : report_.combo == 5 ? &clips_.greate : nullptr;
+    if (praise != nullptr)
+      if (audio::AudioManager* audio = audio::AudioManager::Instance()) audio->PlaySound(*praise);
   }
   report_ = {};
 }

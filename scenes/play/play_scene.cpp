@@ -54,6 +54,7 @@ attempt::PlayClips playClips(engine::Engine& e) {
   c.cool = s("cool");
   c.good = s("good");
   c.greate = s("greate");
+  c.nice = s("nice");
   c.timeover = s("timeover");
   c.daojishi = s("daojishi");
   c.savedog = s("savedog");

@@ -35,6 +35,7 @@ const std::vector<std::string> kEffects = {
     "cool",
     "good",
     "greate",
+    "nice",
     "timeover",
     "daojishi",
     "savedog",

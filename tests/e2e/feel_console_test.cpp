@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/templates.h"
@@ -51,6 +53,15 @@ struct FeelConsole : testing::ConsoleFixture {
         if (auto* mesh = object->getBehaviour<engine::TextMesh>()) found.push_back(mesh->text());
     std::sort(found.begin(), found.end());
     return found;
+  }
+  // How many sounds of the clip `name` are playing.
+  int playing(const std::string& name) {
+    int n = 0;
+    for (const engine::Scene* scene : {&engine.scenes().active(), &engine.scenes().persistent()})
+      for (const auto& object : scene->objects())
+        for (auto* source : object->getBehaviours<engine::AudioSource>())
+          n += source->clip() && source->clip()->name() == name && !object->isDestroyed() ? 1 : 0;
+    return n;
   }
   // Fires at the cell and runs frames until the shot has paid, then one more for its looks.
   float fireAt(int row, int col) {
@@ -104,16 +115,25 @@ TEST_F(FeelConsole, BurstsTakeTheBubblesColour) {
   EXPECT_EQ(coloured, 3 * bursts) << "the glow, the ring and the droplets of each";
 }
 
-// A run of bursting shots is named from the second on, by the counter the burst reached.
-TEST_F(FeelConsole, TheComboIsNamedAsItGrows) {
-  ok("levelfile 50 " + kData + "hanging_group_board.txt " + kData + "hanging_group_shots.txt");
-  ok("play 50");
-  ASSERT_EQ(ok("settle")["settled"], "aiming");
-  core::Commondata.Combo_number = 2;
-  ok("give 3");
-  fireAt(2, 4);
-  EXPECT_EQ(ok("state")["combo"], 3);
-  EXPECT_EQ(texts("combo_name"), std::vector<std::string>{"Cool!"});
+// A run of bursting shots is named from the second on, by the counter the burst reached, and
+// the praise climbs with it: one bell, the rules' two and three, then four with the reward.
+TEST_F(FeelConsole, TheComboIsNamedAndPraisedAsItGrows) {
+  struct Case {
+    int before;
+    const char* name;
+    const char* praise;
+  };
+  for (const Case& c : {Case{1, "Nice!", "nice"}, Case{2, "Cool!", "cool"}, Case{3, "Great!", "good"},
+                        Case{4, "Glimmering!", "greate"}}) {
+    ok("levelfile 50 " + kData + "hanging_group_board.txt " + kData + "hanging_group_shots.txt");
+    ok("play 50");
+    ASSERT_EQ(ok("settle")["settled"], "aiming");
+    core::Commondata.Combo_number = c.before;
+    ok("give 3");
+    fireAt(2, 4);
+    EXPECT_EQ(texts("combo_name"), std::vector<std::string>{c.name}) << c.before;
+    EXPECT_EQ(playing(c.praise), 1) << c.before;
+  }
 }
 
 // The row on the map's settings panel flips the saved setting and says which way it stands.

@@ -103,6 +103,7 @@ std::vector<Clip> effects() {
            {bell("A5", 0), bell("E5", 0.15), bell("A5", 0.45, 0.7), bell("E5", 0.6, 0.7)}, kSmallRoom),
 
       // Combo praise.
+      clip("nice", "first praise: one bell", {bell("G5", 0)}, kSmallRoom),
       clip("cool", "praise: two quick rising bells", {arpeggio(bell, {"G5", "C6"}, 0, 0.08)}, kSmallRoom),
       clip("good", "brighter praise: three rising bells", {arpeggio(bell, {"G5", "C6", "E6"}, 0, 0.08)}, kSmallRoom),
       clip("greate", "biggest praise: four rising bells and a shimmer",
