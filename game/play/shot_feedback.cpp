@@ -21,8 +21,9 @@ namespace {
 
 constexpr float kKeepInside = 250;  // |x| of a text's centre, so a long word stays on the field
 constexpr float kTextZ = -8;
-constexpr float kApart = 64;         // the drop's number keeps this far under the burst's
-constexpr float kPopsSettle = 0.1f;  // a burst's number waits for its first pops
+constexpr float kApart = 64;             // the drop's number keeps this far under the burst's
+constexpr float kPopsSettle = 0.1f;      // a burst's number waits for its first pops
+constexpr float kDropAfterBurst = 0.3f;  // and a drop's for the burst's, so they read in turn
 
 effects::RisingText* place(engine::Engine& engine, const char* name, engine::Vec3 at, std::string text, bool gentle) {
   at.x = std::clamp(at.x, -kKeepInside, kKeepInside);
@@ -48,7 +49,8 @@ void ShotFeedback::show(engine::Engine& engine) {
     engine::Vec3 drop = report_.fell.centre();
     if (report_.popped.bubbles > 0 && std::abs(drop.x - burst.x) < 2 * kApart && std::abs(drop.y - burst.y) < kApart)
       drop.y = burst.y - kApart;
-    place(engine, kScoreTemplate, drop, effects::pointsText(report_.fell.points), gentle);
+    if (auto* text = place(engine, kScoreTemplate, drop, effects::pointsText(report_.fell.points), gentle))
+      text->delay = report_.popped.bubbles > 0 ? kDropAfterBurst : 0;
   }
   const std::string_view word = effects::comboWord(report_.combo);
   if (!word.empty() && report_.popped.bubbles > 0) {
