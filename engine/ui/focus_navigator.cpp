@@ -82,7 +82,7 @@ const FocusNavigator::Candidate* FocusNavigator::nearestTowards(const std::vecto
     // Only what lies ahead, within 60 degrees either side of the way pressed.
     if (along <= 1 || across > along * 1.8f) continue;
     // A button straight ahead beats a nearer one far to the side.
-    const float score = along + 2.5f * across;
+    const float score = along + 1.5f * across;
     if (best == nullptr || score < bestScore) {
       best = &c;
       bestScore = score;

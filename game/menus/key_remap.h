@@ -44,7 +44,7 @@ class KeyRemap : public engine::Behaviour {
   // The action's first key, and how many more it has ("Space +2").
   static std::string keysText(const engine::KeyMap& map, engine::InputAction action);
 
-  static constexpr const char* kHint = "Choose an action, then press its new key.";
+  static constexpr const char* kHint = "Choose an action, then press a key.";
 
  private:
   void bindCaptured(SDL_Keycode key);

@@ -1,4 +1,5 @@
 // The title, the map and the key panel driven by keys or by a pad alone, through the console.
+#include <ostream>
 #include <string>
 
 #include "engine/input/input.h"
@@ -20,6 +21,7 @@ struct Hands {
   const char* choose;
   const char* back;
   const char* settings;
+  friend void PrintTo(const Hands& hands, std::ostream* out) { *out << hands.name; }
 };
 const Hands kHands[] = {{"keys", "key up", "key down", "key enter", "key escape", "key p"},
                         {"pad", "pad up", "pad down", "pad a", "pad b", "pad start"}};
@@ -128,6 +130,35 @@ TEST_P(MenuKeysConsole, TheKeyPanelRebindsSavesAndRefuses) {
   press(hands.choose);
   EXPECT_EQ(render->input().keyMap(), engine::KeyMap{});
   EXPECT_EQ(bindings(), engine::KeyMap{}.toJson());
+}
+
+struct MapKeysConsole : MenuKeysConsole {
+  // The level of the focused stone; 0 for anything else.
+  int focusedLevel() {
+    const Json f = focus();
+    if (!f.is_string()) return 0;
+    const std::string path = f.get<std::string>();
+    const auto end = path.rfind("/Button"), start = path.rfind('/', end - 1);
+    return path.compare(0, 9, "CanvasMap") == 0 ? std::stoi(path.substr(start + 1, end - start - 1)) : 0;
+  }
+};
+
+TEST_F(MapKeysConsole, TheMapFollowsTheFocusFromLevelToLevel) {
+  ok("scene MainMenuScene");
+  press("key up");
+  for (int level = 2; level <= 14; ++level) {
+    press("key up");
+    ASSERT_EQ(focusedLevel(), level);
+    const Json inView = state()["map"]["in_view"];
+    EXPECT_LE(inView[0].get<int>(), level);
+    EXPECT_GE(inView[1].get<int>(), level) << "the focused level is on screen";
+  }
+  const float before = state()["map"]["y"].get<float>();
+  press("key pagedown");
+  const Json map = state()["map"];
+  EXPECT_GT(map["y"].get<float>(), before) << "a page back down the map";
+  EXPECT_LT(focusedLevel(), 14) << "the focus moved onto a level still in view";
+  EXPECT_GE(focusedLevel(), map["in_view"][0].get<int>());
 }
 
 struct KeyWaitConsole : MenuKeysConsole {};
