@@ -56,8 +56,9 @@ std::vector<FocusNavigator::Candidate> FocusNavigator::reachable(const std::vect
     bool inView = node.hit(centre);
     if (inView && node.canvas != nullptr)
       inView = boundsOnScreen(node.canvas->toScreen(), node.canvas->rect()).contains(centre);
-    if (!inView && !scope->bringIntoView) continue;
-    all.push_back({button, scope, centre, inView});
+    ScrollRect* scroller = node.object->getBehaviourInParent<ScrollRect>();
+    if (!inView && !scope->bringIntoView && scroller == nullptr) continue;
+    all.push_back({button, scope, centre, inView, scroller});
     if (scope->layer == FocusScope::Layer::panel && (layer == nullptr || i >= layerAt)) {
       // The panel drawn last is on top.
       layer = scope;
@@ -94,6 +95,7 @@ const FocusNavigator::Candidate* FocusNavigator::nearestTowards(const std::vecto
 void FocusNavigator::focusOn(const Candidate& c) {
   focus_ = c.button;
   lastCentre_ = c.centre;
+  if (c.scroller != nullptr) c.scroller->scrollToShow(c.button->gameObject());
   if (c.scope->bringIntoView) c.scope->bringIntoView(c.button->gameObject());
 }
 
@@ -179,6 +181,7 @@ void FocusNavigator::update(Input& input, const std::vector<UiNode>& nodes) {
   }
   if (input.capturingKey()) return;  // the next key is being chosen, not a menu move
 
+  // One menu action a frame: a key bound to fire or back that is also an arrow only moves.
   if (const std::optional<MenuAction> d = direction(input)) {
     input.takeMenuAction(*d);
     if (!ringShown_ || !focus_) {
@@ -190,6 +193,7 @@ void FocusNavigator::update(Input& input, const std::vector<UiNode>& nodes) {
         byDefault_ = false;
       }
     }
+    return;
   }
   if (input.menuDown(MenuAction::accept) && focus_) {
     input.takeMenuAction(MenuAction::accept);

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/focus_scope.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ class FocusNavigator {
     FocusScope* scope;
     Vec2 centre;  // screen pixels, y up
     bool inView;
+    ScrollRect* scroller = nullptr;  // the scroll view it sits in, which can bring it into view
   };
   // The best candidate from `from` towards `direction` (up, down, left or right), or none.
   static const Candidate* nearestTowards(const std::vector<Candidate>& candidates, Vec2 from, MenuAction direction);

@@ -142,4 +142,23 @@ void ScrollRect::onScroll(Vec2 wheel) {
   setContentPosition(target);
 }
 
+void ScrollRect::scrollToShow(const GameObject& element) {
+  auto f = frame();
+  const auto placed = placeOnScreen(element);
+  if (!f || !placed) return;
+  const UiRect e = transformRect(f->screenToParent * placed->toScreen, placed->rect);
+  const auto axis = [](float eMin, float eMax, float vMin, float vMax) {
+    if (eMax > vMax) return vMax - eMax;
+    if (eMin < vMin) return vMin - eMin;
+    return 0.0f;
+  };
+  const Vec2 delta{horizontal ? axis(e.xMin, e.xMax, f->view.xMin, f->view.xMax) : 0.0f,
+                   vertical ? axis(e.yMin, e.yMax, f->view.yMin, f->view.yMax) : 0.0f};
+  if (delta == Vec2{}) return;
+  Vec2 target = contentPosition() + delta;
+  if (movementType != MovementType::Unrestricted) target += offset(*f, delta);
+  velocity = {};
+  setContentPosition(target);
+}
+
 }  // namespace engine

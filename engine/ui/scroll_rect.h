@@ -34,6 +34,8 @@ class ScrollRect : public Selectable {
   void onDrag(const PointerEventData& e) override;
   void onEndDrag(const PointerEventData& e) override;
   void onScroll(Vec2 wheel) override;
+  // Scrolls just far enough that the element (inside the content) is wholly in the window.
+  void scrollToShow(const GameObject& element);
 
  private:
   struct Frame {

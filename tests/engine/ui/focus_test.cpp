@@ -6,7 +6,9 @@
 #include "engine/ui/focus_navigator.h"
 #include "engine/ui/focus_scope.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace engine {
@@ -97,6 +99,15 @@ TEST(Focus, TheFirstKeyShowsTheRingTheNextMoveAndChoose) {
   ui.key(SDLK_SPACE);
   EXPECT_EQ(ui.clicked, std::vector<std::string>{"Left"});
 
+  // Fire bound to an arrow: the arrow moves the focus and clicks nothing.
+  KeyMap keys;
+  std::string error;
+  ASSERT_TRUE(keys.bind(InputAction::fire, SDLK_RIGHT, error)) << error;
+  ui.input().setKeyMap(keys);
+  ui.key(SDLK_RIGHT);
+  EXPECT_EQ(ui.focused(), ui.right);
+  EXPECT_EQ(ui.clicked, std::vector<std::string>{"Left"});
+
   ui.input().injectTouch(TouchPhase::Began, 10, 10);
   ui.frame();
   EXPECT_EQ(ui.focused(), nullptr) << "the pointer hides the ring";
@@ -129,6 +140,33 @@ TEST(Focus, APanelOnTopKeepsTheFocusAndBackClicksItsCancel) {
   ui.input().tapKey(SDLK_ESCAPE);
   ui.frame();
   EXPECT_TRUE(ui.input().backKeyDown()) << "with no panel up, back is the scene's";
+}
+
+TEST(Focus, AScrollViewBringsTheFocusedButtonIntoItsWindow) {
+  FocusScene ui;
+  ui.left->gameObject().setActive(false);
+  ui.right->gameObject().setActive(false);
+  // A window 200 high onto a column of five buttons 100 apart, the top one at the window's top.
+  GameObject& view = ui.element("View", {200, 200}, {0, 0}, ui.canvas);
+  view.addBehaviour<Image>().color = {1, 1, 1, 0};
+  view.addBehaviour<RectMask>();
+  GameObject& content = ui.element("Rows", {200, 500}, {0, -150}, &view);
+  auto& scroll = view.addBehaviour<ScrollRect>();
+  scroll.content = &content;
+  scroll.movementType = ScrollRect::MovementType::Clamped;
+  std::vector<Button*> rows;
+  for (int i = 0; i < 5; ++i) rows.push_back(&ui.button("Row", {0, 200 - 100.0f * float(i)}, &content));
+  ui.frame();
+  ui.key(SDLK_DOWN);
+  ASSERT_EQ(ui.focused(), rows[0]);
+  for (int i = 1; i < 5; ++i) {
+    ui.key(SDLK_DOWN);
+    ASSERT_EQ(ui.focused(), rows[std::size_t(i)]) << "clipped rows can still be reached";
+    const std::optional<UiRect> seen = rows[std::size_t(i)]->gameObject().getBehaviour<RectTransform>()->screenRect();
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_GE(seen->yMin, 300 - 0.5f) << "row " << i << " inside the window (y 300 to 500)";
+    EXPECT_LE(seen->yMax, 500 + 0.5f) << "row " << i;
+  }
 }
 
 }  // namespace
