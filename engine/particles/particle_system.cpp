@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/drawn_area.h"
 #include "engine/render/graphics.h"
 #include "engine/render/pixels.h"
 
@@ -200,6 +201,7 @@ void ParticleSystem::draw(DrawContext& context) {
   idx.clear();
   SDL_Texture* batchTexture = nullptr;
   auto flush = [&] {
+    noteVertices(v.data(), v.size());
     if (!v.empty()) SDL_RenderGeometry(context.sdl, batchTexture, v.data(), int(v.size()), idx.data(), int(idx.size()));
     v.clear();
     idx.clear();

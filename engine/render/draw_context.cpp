@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/vec.h"
+#include "engine/render/drawn_area.h"
 #include "engine/render/pixels.h"
 #include "engine/render/soft_texture.h"
 #include "engine/render/software_target.h"
@@ -52,13 +53,30 @@ void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 si
         soft != nullptr && dst.w == float(soft->width()) && dst.h == float(soft->height()) &&
         soft->target().copy(*soft, toPixels(dst.x), toPixels(dst.y),
                             Modulation{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)});
+    int tw = 0, th = 0;
     if (!composited) {
       if (soft != nullptr) soft->target().barrier();
       SDL_RenderCopyF(r, texture, nullptr, &dst);
+      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     }
+    noteDrawn(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, composited || (dst.w == float(tw) && dst.h == float(th)));
   } else {
     if (soft != nullptr) soft->target().barrier();
     SDL_RenderCopyExF(r, texture, nullptr, &dst, angle, &center, SDL_RendererFlip(flip));
+    // The turned rectangle's corners, around the centre of turning.
+    const float rad = angle * 3.14159265f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    const float cx = dst.x + center.x, cy = dst.y + center.y;
+    float minX = cx, minY = cy, maxX = cx, maxY = cy;
+    for (const SDL_FPoint corner : {SDL_FPoint{dst.x, dst.y}, SDL_FPoint{dst.x + dst.w, dst.y},
+                                    SDL_FPoint{dst.x, dst.y + dst.h}, SDL_FPoint{dst.x + dst.w, dst.y + dst.h}}) {
+      const float dx = corner.x - cx, dy = corner.y - cy;
+      const float x = cx + dx * cs - dy * sn, y = cy + dx * sn + dy * cs;
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
+    }
+    noteDrawn(minX, minY, maxX, maxY, false);
   }
   if (restore) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }

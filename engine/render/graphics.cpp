@@ -152,7 +152,37 @@ void Graphics::beginDraw(Color background, bool viewCovered) {
   SDL_RenderSetClipRect(r, &clip);
 }
 
+bool Graphics::keepsFrame() const {
+  if (!software_ || software_->surface() == nullptr) return false;
+  return !window_ || software_->surface() == SDL_GetWindowSurface(window_.get());
+}
+
+void Graphics::beginPartialDraw(Color background, bool viewCovered, const PixelBox& box) {
+  SDL_Renderer* r = renderer_.get();
+  const PixelRect& v = mapping_.view;
+  SDL_Rect view{v.x, v.y, v.w, v.h};
+  SDL_RenderSetViewport(r, &view);
+  const SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+  SDL_RenderSetClipRect(r, &clip);
+  if (viewCovered) return;
+  auto ch = [](float c) { return Uint8(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, ch(background.r), ch(background.g), ch(background.b), 255);
+  SDL_RenderFillRect(r, &clip);
+}
+
 void Graphics::present() { SDL_RenderPresent(renderer_.get()); }
+
+void Graphics::present(const std::vector<PixelBox>& parts) {
+  if (!window_) return;
+  // SDL's software renderer presents by copying its surface to the window: only the parts drawn
+  // need to go.
+  SDL_RenderFlush(renderer_.get());
+  parts_.clear();
+  const PixelRect& v = mapping_.view;
+  for (const PixelBox& b : parts) parts_.push_back({v.x + b.x0, v.y + b.y0, b.x1 - b.x0, b.y1 - b.y0});
+  SDL_UpdateWindowSurfaceRects(window_.get(), parts_.data(), int(parts_.size()));
+}
 
 SurfacePtr Graphics::readView() const {
   const PixelRect& v = mapping_.view;

@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/font.h"
+#include "engine/render/pixel_box.h"
 #include "engine/render/sdl_ptr.h"
 #include "engine/render/software_target.h"
 #include "engine/render/text_cache.h"
@@ -42,7 +44,15 @@ class Graphics {
   // Fills the view with the background, the bars around it black, and limits drawing to the view.
   // With viewCovered (an opaque picture is about to fill the view) the view is left as it is.
   void beginDraw(Color background, bool viewCovered = false);
+  // Whether the last frame's pixels stay in the target once presented, so a frame may draw only
+  // what changed: SDL's software renderer draws into a surface it keeps (the window's own, or
+  // the offscreen picture).
+  bool keepsFrame() const;
+  // Limits drawing to `box` (view pixels) and fills it with the background unless covered.
+  void beginPartialDraw(Color background, bool viewCovered, const PixelBox& box);
   void present();
+  // Shows only these parts (view pixels) of a frame drawn over the last one.
+  void present(const std::vector<PixelBox>& parts);
   // The pixels of the view as drawn so far (ARGB8888); null with an SDL error on failure.
   SurfacePtr readView() const;
 
@@ -73,6 +83,7 @@ class Graphics {
   WindowOptions options_;
   ScreenMapping mapping_;
   std::unique_ptr<SoftwareTarget> software_;
+  std::vector<SDL_Rect> parts_;
   Fonts fonts_;
   TextureCache textures_;
   TextCache texts_;

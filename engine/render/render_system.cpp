@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawn_area.h"
 #include "engine/render/looks_hash.h"
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
@@ -111,34 +112,53 @@ void RenderSystem::render() {
   }
   visibility_.update(views_, scenes);
   if (graphics_->headless() && !drawEveryFrame_) return;
-  // Nothing moved, nothing new on screen: the last frame still stands.
-  const std::uint64_t world = collectWorld();
-  const std::uint64_t ui = ui_.prepare(scenes);
-  if (!windowChanged_ && !redrawNext_ && world == drawnWorld_ && ui == drawnUi_) return;
-  drawPrepared();
-  drawnWorld_ = world;
-  drawnUi_ = ui;
+  const std::uint64_t scene = collectWorld();
+  ui_.prepare(scenes);
+  // A new view, a window that may have lost its pixels, or a picture still at a borrowed size:
+  // everything is drawn. Otherwise only where something changed, came or went.
+  bool full = windowChanged_ || redrawNext_ || scene != drawnScene_ || !graphics_->keepsFrame();
+  dirty_.begin({0, 0, graphics_->screenWidth(), graphics_->screenHeight()});
+  const bool worldOrdered = dirty_.compare(drawnWorld_, world_);
+  const bool uiOrdered = dirty_.compare(drawnUi_, ui_.pieces());
+  full = full || !worldOrdered || !uiOrdered || !dirty_.finish(world_, ui_.pieces());
+  if (!full && dirty_.rects().empty()) return;  // the last frame still stands
+  drawnScene_ = scene;
   windowChanged_ = false;
-  if (!graphics_->headless()) graphics_->present();
+  if (full) {
+    drawPrepared();
+    if (!graphics_->headless()) graphics_->present();
+  } else {
+    drawParts();
+    // Something drew beyond where it was expected to: only a full frame is sure to be right.
+    if (!partsDrewWhereExpected()) {
+      drawPrepared();
+      if (!graphics_->headless()) graphics_->present();
+    } else {
+      ++partial_;
+      if (!graphics_->headless()) graphics_->present(dirty_.rects());
+    }
+  }
+  keepPieces();
   ++presented_;
 }
 
 std::uint64_t RenderSystem::collectWorld() {
   items_.clear();
-  LooksHash hash;
-  hash.add(graphics_->view());
-  hash.add(graphics_->mapping().drawableW);
-  hash.add(graphics_->mapping().drawableH);
-  hash.add(Sprite::reloads());  // pictures changed in place (another palette)
+  world_.clear();
+  LooksHash scene;
+  scene.add(graphics_->view());
+  scene.add(graphics_->mapping().drawableW);
+  scene.add(graphics_->mapping().drawableH);
+  scene.add(Sprite::reloads());  // pictures changed in place (another palette)
   Camera* camera = Camera::main();
-  hash.add(camera);
-  if (camera == nullptr) return hash.value();
+  scene.add(camera);
+  if (camera == nullptr) return scene.value();
   const WorldView w = camera->worldView();
-  hash.add(w.center);
-  hash.add(w.pixelsPerUnit);
-  hash.add(w.screenW);
-  hash.add(w.screenH);
-  hash.add(camera->backgroundColor());
+  scene.add(w.center);
+  scene.add(w.pixelsPerUnit);
+  scene.add(w.screenW);
+  scene.add(w.screenH);
+  scene.add(camera->backgroundColor());
   const Bounds view = w.visible();
   const SceneManager& scenes = engine_.scenes();
   for (Renderer* renderer : Renderer::all()) {
@@ -161,51 +181,92 @@ std::uint64_t RenderSystem::collectWorld() {
   for (const DrawItem& item : items_) {
     const Renderer& r = *item.renderer;
     const Transform& t = r.transform();
-    hash.add(&r);
-    hash.add(r.looksVersion());
-    hash.add(t.position());
-    hash.add(t.rotation());
-    hash.add(t.lossyScale());
-    if (r.changesByItself()) hash.add(engine_.time().frameCount());
+    LooksHash looks;
+    looks.add(r.looksVersion());
+    looks.add(t.position());
+    looks.add(t.rotation());
+    looks.add(t.lossyScale());
+    if (r.changesByItself()) looks.add(engine_.time().frameCount());
+    const Bounds& b = *r.worldBounds();
+    const Vec2 lo = w.toPixel(b.min), hi = w.toPixel(b.max);
+    world_.push_back({r.serial(), looks.value(), PixelBox::around(lo.x, hi.y, hi.x, lo.y), {}, true});
   }
-  return hash.value();
+  return scene.value();
 }
 
-void RenderSystem::drawWorld() {
+void RenderSystem::drawWorld(const PixelBox* limit) {
   Camera* camera = Camera::main();
   if (camera == nullptr) {
-    graphics_->beginDraw(Color{0, 0, 0, 1});
+    if (limit == nullptr) graphics_->beginDraw(Color{0, 0, 0, 1});
     return;
   }
   DrawContext context{*graphics_, graphics_->renderer(), camera->worldView()};
   // Clearing under an opaque picture that fills the view (the background) is wasted work.
   const bool covered = !items_.empty() && items_.front().renderer->coversView(context);
-  graphics_->beginDraw(camera->backgroundColor(), covered);
+  if (limit == nullptr) graphics_->beginDraw(camera->backgroundColor(), covered);
+  else graphics_->beginPartialDraw(camera->backgroundColor(), covered, *limit);
+  const PixelBox whole{0, 0, graphics_->screenWidth(), graphics_->screenHeight()};
   SoftwareTarget* software = graphics_->software();
-  for (const DrawItem& item : items_) {
-    if (software != nullptr && !item.renderer->drawsTexturesOnly()) software->barrier();
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    FramePiece& piece = world_[i];
+    if (limit != nullptr && !piece.reach.united(piece.drawn).overlaps(*limit)) continue;
+    Renderer& renderer = *items_[i].renderer;
+    if (software != nullptr && !renderer.drawsTexturesOnly()) software->barrier();
+    takeDrawn();
     try {
-      item.renderer->draw(context);
+      renderer.draw(context);
     } catch (const std::exception& e) {
-      log::error("drawing '" + item.renderer->gameObject().name() + "' failed: " + e.what());
+      log::error("drawing '" + renderer.gameObject().name() + "' failed: " + e.what());
     }
+    const DrawnArea drew = takeDrawn();
+    piece.drawn = piece.drawn.united(drew.box.clipped(whole));
+    piece.cuttable = piece.cuttable && drew.cuttable;
   }
 }
 
 void RenderSystem::drawFrame() {
-  collectWorld();
+  drawnScene_ = collectWorld();
   ui_.prepare(engine_.scenes());
   drawPrepared();
+  keepPieces();
+  // The window still shows the last presented frame, which this one has drawn over unseen.
+  if (!graphics_->headless()) windowChanged_ = true;
 }
 
 void RenderSystem::drawPrepared() {
   graphics_->textures().newFrame();
-  drawWorld();
+  for (FramePiece& p : world_) p.drawn = {}, p.cuttable = true;
+  for (FramePiece& p : ui_.pieces()) p.drawn = {}, p.cuttable = true;
+  drawWorld(nullptr);
   if (SoftwareTarget* software = graphics_->software()) software->barrier();
   UiDrawContext ui{*graphics_, graphics_->renderer(), graphics_->screenHeight()};
   ui_.draw(ui);
   // A picture shown at a borrowed size gets its own at the next frame.
   redrawNext_ = graphics_->textures().providedStandIns();
+}
+
+void RenderSystem::drawParts() {
+  graphics_->textures().newFrame();
+  UiDrawContext ui{*graphics_, graphics_->renderer(), graphics_->screenHeight()};
+  for (const PixelBox& part : dirty_.rects()) {
+    drawWorld(&part);
+    if (SoftwareTarget* software = graphics_->software()) software->barrier();
+    ui_.draw(ui, &part);
+  }
+  redrawNext_ = graphics_->textures().providedStandIns();
+}
+
+bool RenderSystem::partsDrewWhereExpected() const {
+  auto fits = [&](const std::vector<FramePiece>& pieces) {
+    return std::all_of(pieces.begin(), pieces.end(),
+                       [&](const FramePiece& p) { return !p.changed || dirty_.covers(p.drawn); });
+  };
+  return fits(world_) && fits(ui_.pieces());
+}
+
+void RenderSystem::keepPieces() {
+  drawnWorld_.swap(world_);
+  drawnUi_ = ui_.pieces();
 }
 
 bool RenderSystem::screenshot(const std::filesystem::path& file, std::string& error) {

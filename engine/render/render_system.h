@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/dirty_region.h"
 #include "engine/render/graphics.h"
 #include "engine/render/visibility.h"
 #include "engine/render/window_options.h"
@@ -41,18 +42,25 @@ class RenderSystem : public System {
   // Headless frames are drawn only for screenshots unless this is on (benchmarks); then, as in
   // a window, only frames in which something changed are drawn.
   void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
-  // Frames drawn (and, with a window, presented) by render() so far.
+  // Frames drawn (and, with a window, presented) by render() so far, and how many of them
+  // drew only the parts that changed.
   std::uint64_t framesDrawn() const { return presented_; }
+  std::uint64_t partialFrames() const { return partial_; }
 
  private:
   RenderSystem(Engine& engine, std::unique_ptr<Graphics> graphics);
   void handleWindowEvent(const SDL_Event& event);
-  void drawWorld();
+  void drawWorld(const PixelBox* limit);
+  // Draws everything, or only what reaches into the dirty rectangles; then the pieces drawn
+  // are what the next frame compares with.
   void drawPrepared();
+  void drawParts();
+  bool partsDrewWhereExpected() const;
+  void keepPieces();
   void updatePause();
   void followDisplayRate();
-  // Lists what the main camera shows, in drawing order; returns a hash of everything that
-  // decides the world's pixels (the view, the camera, each renderer's place and looks).
+  // Lists what the main camera shows, in drawing order, with a piece for each renderer (its
+  // place and looks); returns a hash of what decides every pixel (the view and the camera).
   std::uint64_t collectWorld();
 
   Engine& engine_;
@@ -67,7 +75,10 @@ class RenderSystem : public System {
   // Kept from frame to frame so a frame allocates nothing once they have grown.
   std::vector<Bounds> views_;
   std::vector<DrawItem> items_;
-  std::uint64_t drawnWorld_ = 0, drawnUi_ = 0, presented_ = 0;
+  // This frame's pieces of the world, and the last drawn frame's of the world and the UI.
+  std::vector<FramePiece> world_, drawnWorld_, drawnUi_;
+  DirtyRegion dirty_;
+  std::uint64_t drawnScene_ = 0, presented_ = 0, partial_ = 0;
   bool windowChanged_ = true;  // the first frame is always drawn
   bool redrawNext_ = false;
   bool drawEveryFrame_ = false;

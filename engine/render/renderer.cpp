@@ -13,6 +13,8 @@ std::vector<Renderer*>& liveRenderers() {
 }  // namespace
 
 Renderer::Renderer() {
+  static std::uint64_t made = 0;
+  serial_ = ++made;
   auto& live = liveRenderers();
   index_ = live.size();
   live.push_back(this);

@@ -29,6 +29,8 @@ class Renderer : public Behaviour {
   // of this object when it changes.
   bool isVisible() const { return visible_; }
 
+  // Unique for the life of the process, unlike the renderer's address.
+  std::uint64_t serial() const { return serial_; }
   // Counts changes to what this renderer shows (besides its transform).
   std::uint64_t looksVersion() const { return looks_; }
   // Whether what it shows changes by itself from frame to frame (particles).
@@ -61,6 +63,7 @@ class Renderer : public Behaviour {
   int sortingOrder_ = 0;
   bool visible_ = false;
   std::size_t index_ = 0;  // in all()
+  std::uint64_t serial_;
   std::uint64_t looks_ = 0;
   mutable std::optional<Bounds> bounds_;
   mutable std::uint64_t boundsLooks_ = ~std::uint64_t(0);

@@ -101,6 +101,12 @@ SDL_Texture* TextureCache::tinted(const Picture& picture, int w, int h, std::uin
 SDL_Texture* TextureCache::make(const Picture& picture, Key key) {
   SurfacePtr pixels = picture.rasterise(key.w, key.h);
   if (!pixels) return nullptr;
+  if (key.w > 0 && (pixels->w != key.w || pixels->h != key.h)) {
+    // An SVG keeps its aspect when rasterised: stretch it once here to the size it is drawn at,
+    // so each copy is 1:1 rather than scaled.
+    SurfacePtr sized(SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, pixels->format->format));
+    if (sized && SDL_SoftStretchLinear(pixels.get(), nullptr, sized.get(), nullptr) == 0) pixels = std::move(sized);
+  }
   return store(key, std::move(pixels));
 }
 

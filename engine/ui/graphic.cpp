@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/drawn_area.h"
 #include "engine/render/pixels.h"
 
 namespace engine {
@@ -31,6 +32,20 @@ struct BlendForGeometry {
 
 Vec2 pixelScale(const Affine& m) { return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)}; }
 
+void quadPixelSize(const UiDrawContext& context, const Affine& toScreen, const UiRect& rect, int& w, int& h) {
+  if (toScreen.axisAligned() && toScreen.a > 0 && toScreen.d > 0) {
+    const Vec2 lo = toScreen.apply({rect.xMin, rect.yMin}), hi = toScreen.apply({rect.xMax, rect.yMax});
+    // Rounded per edge as drawQuad places them.
+    const float screenH = float(context.screenH);
+    w = toPixels(std::round(hi.x) - std::round(lo.x));
+    h = toPixels(std::round(screenH - lo.y) - std::round(screenH - hi.y));
+    return;
+  }
+  const Vec2 px = pixelScale(toScreen);
+  w = toPixels(std::fabs(rect.width() * px.x));
+  h = toPixels(std::fabs(rect.height() * px.y));
+}
+
 void drawQuad(UiDrawContext& context, SDL_Texture* texture, const Affine& toScreen, const UiRect& rect,
               const UiRect& uv, Color color) {
   if (color.a <= 0 || rect.empty()) return;
@@ -43,6 +58,7 @@ void drawQuad(UiDrawContext& context, SDL_Texture* texture, const Affine& toScre
     if (dst.w <= 0 || dst.h <= 0) return;
     const SDL_Color c = sdlColor(color);
     if (texture == nullptr) {
+      noteDrawn(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, true);
       SDL_SetRenderDrawBlendMode(context.sdl, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(context.sdl, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(context.sdl, &dst);
@@ -59,6 +75,7 @@ void drawQuad(UiDrawContext& context, SDL_Texture* texture, const Affine& toScre
     const bool restore = mode == SDL_BLENDMODE_NONE && c.a < 255;
     if (restore) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(context.sdl, texture, &src, &dst);
+    noteDrawn(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, float(src.w) == dst.w && float(src.h) == dst.h);
     if (restore) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     return;
   }
@@ -74,6 +91,7 @@ void drawQuad(UiDrawContext& context, SDL_Texture* texture, const Affine& toScre
     v[i].tex_coord = {uv.xMin + u.x * du, uv.yMin + (1 - u.y) * dv};
   }
   const int indices[6] = {0, 1, 2, 0, 2, 3};
+  noteVertices(v, 4);
   BlendForGeometry blend(context.sdl, texture);
   SDL_RenderGeometry(context.sdl, texture, v, 4, indices, 6);
 }
@@ -96,6 +114,7 @@ void drawUnitPolygon(UiDrawContext& context, SDL_Texture* texture, const Affine&
     indices.push_back(int(i));
     indices.push_back(int(i + 1));
   }
+  noteVertices(v.data(), v.size());
   BlendForGeometry blend(context.sdl, texture);
   SDL_RenderGeometry(context.sdl, texture, v.data(), int(v.size()), indices.data(), int(indices.size()));
 }

@@ -47,6 +47,9 @@ class Graphic : public Behaviour {
 
 // Pixels the element's unit rectangle covers on screen along x and y.
 Vec2 pixelScale(const Affine& toScreen);
+// The whole pixels the rectangle (element units) covers on screen, as drawQuad rounds them, so
+// a texture made at this size is copied 1:1.
+void quadPixelSize(const UiDrawContext& context, const Affine& toScreen, const UiRect& rect, int& w, int& h);
 // Draws part of a texture (uv in 0..1, y down as textures are) over a rectangle in element units.
 void drawQuad(UiDrawContext& context, SDL_Texture* texture, const Affine& toScreen, const UiRect& rect,
               const UiRect& uv, Color color);

@@ -25,8 +25,8 @@ void Image::drawUi(UiDrawContext& context, const UiNode& node) {
   }
   SDL_Texture* texture = nullptr;
   if (shown) {
-    const Vec2 px = pixelScale(node.toScreen);
-    const int w = toPixels(std::fabs(rect.width() * px.x)), h = toPixels(std::fabs(rect.height() * px.y));
+    int w = 0, h = 0;
+    quadPixelSize(context, node.toScreen, rect, w, h);
     if (w < 1 || h < 1) return;
     texture = context.graphics.textures().get(*shown.picture(), w, h);
     if (texture == nullptr) return;

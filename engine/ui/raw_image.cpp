@@ -10,9 +10,8 @@ namespace engine {
 
 void RawImage::drawUi(UiDrawContext& context, const UiNode& node) {
   if (!texture) return;
-  const Vec2 px = pixelScale(node.toScreen);
-  const int w = toPixels(std::fabs(node.rect.width() * px.x));
-  const int h = toPixels(std::fabs(node.rect.height() * px.y));
+  int w = 0, h = 0;
+  quadPixelSize(context, node.toScreen, node.rect, w, h);
   if (w < 1 || h < 1) return;
   if (SDL_Texture* t = context.graphics.textures().get(*texture, w, h))
     drawQuad(context, t, node.toScreen, node.rect, uvRect, drawColor());

@@ -9,7 +9,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/render/drawn_area.h"
 #include "engine/render/pixels.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
@@ -155,60 +157,98 @@ void UiSystem::end(Press& p, const Touch& t, const std::vector<UiNode>& nodes) {
   p.drag = nullptr;
 }
 
-std::uint64_t UiSystem::prepare(const SceneManager& scenes) {
+namespace {
+
+// The screen pixels a mask lets drawing through (viewport pixels, y down).
+PixelBox clipBox(const UiRect& c, int screenH) {
+  return {floorPixels(c.xMin), floorPixels(float(screenH) - c.yMax), ceilPixels(c.xMax),
+          ceilPixels(float(screenH) - c.yMin)};
+}
+
+}  // namespace
+
+void UiSystem::prepare(const SceneManager& scenes) {
   layoutCanvases(scenes, nodes_);
-  LooksHash hash;
-  for (const UiNode& node : nodes_) {
-    hash.add(node.object);
+  pieces_.clear();
+  pieceOf_.assign(nodes_.size(), -1);
+  const int screenH = int(engine::screenSize().y);
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const UiNode& node = nodes_[i];
+    LooksHash hash;
     hash.add(node.toScreen);
     hash.add(node.rect);
     hash.add(node.clip.has_value());
     if (node.clip) hash.add(*node.clip);
+    bool draws = false;
     for (const auto& b : node.object->behaviours()) {
       const auto* g = dynamic_cast<const Graphic*>(b.get());
       if (g == nullptr || !g->enabled()) continue;
+      draws = true;
       hash.add(g);
       g->hashLooks(hash);
     }
+    if (!draws) continue;
+    const UiRect on = boundsOnScreen(node.toScreen, node.rect);
+    PixelBox reach = PixelBox::around(on.xMin, float(screenH) - on.yMax, on.xMax, float(screenH) - on.yMin);
+    if (node.clip) reach = reach.clipped(clipBox(*node.clip, screenH));
+    pieceOf_[i] = std::int32_t(pieces_.size());
+    pieces_.push_back({std::uint64_t(reinterpret_cast<std::uintptr_t>(node.object)), hash.value(), reach, {}, true});
   }
-  focus_.hashLooks(hash, nodes_);
-  return hash.value();
+  // The focus ring stands over the elements, a little outside the focused one.
+  ringPiece_ = -1;
+  if (const std::optional<UiRect> ring = focus_.ringRect(nodes_)) {
+    LooksHash hash;
+    focus_.hashLooks(hash, nodes_);
+    const float band = std::max(4.0f, 0.05f * std::min(ring->width(), ring->height())) + 4;
+    ringPiece_ = std::int32_t(pieces_.size());
+    const PixelBox reach = PixelBox::around(ring->xMin - band, float(screenH) - ring->yMax - band, ring->xMax + band,
+                                            float(screenH) - ring->yMin + band);
+    pieces_.push_back({std::uint64_t(reinterpret_cast<std::uintptr_t>(&focus_)), hash.value(), reach, {}, true});
+  }
 }
 
-void UiSystem::draw(UiDrawContext& context) {
-  const auto& nodes = nodes_;
-  std::optional<UiRect> currentClip;
+void UiSystem::draw(UiDrawContext& context, const PixelBox* limit) {
+  SDL_Rect view{0, 0, 1 << 20, context.screenH};
+  SDL_RenderGetViewport(context.sdl, &view);
+  const PixelBox whole{0, 0, view.w, view.h};
+  const PixelBox area = limit != nullptr ? limit->clipped(whole) : whole;
+  PixelBox currentClip;
   bool clipSet = false;
-  for (const UiNode& node : nodes) {
-    if (node.clip != currentClip || !clipSet) {
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    if (pieceOf_[i] < 0) continue;
+    const UiNode& node = nodes_[i];
+    FramePiece& piece = pieces_[std::size_t(pieceOf_[i])];
+    if (limit != nullptr && !piece.reach.united(piece.drawn).overlaps(area)) continue;
+    const PixelBox clip = node.clip ? clipBox(*node.clip, context.screenH).clipped(area) : area;
+    if (!clipSet || clip != currentClip) {
       clipSet = true;
-      currentClip = node.clip;
-      if (node.clip) {
-        const UiRect& c = *node.clip;
-        SDL_Rect r{floorPixels(c.xMin), floorPixels(float(context.screenH) - c.yMax), 0, 0};
-        r.w = std::max(0, ceilPixels(c.xMax) - r.x);
-        r.h = std::max(0, ceilPixels(float(context.screenH) - c.yMin) - r.y);
-        SDL_RenderSetClipRect(context.sdl, &r);
-      } else {
-        SDL_Rect full{0, 0, 1 << 20, context.screenH};
-        SDL_RenderGetViewport(context.sdl, &full);
-        full.x = full.y = 0;
-        SDL_RenderSetClipRect(context.sdl, &full);
-      }
+      currentClip = clip;
+      const SDL_Rect r{clip.x0, clip.y0, std::max(0, clip.x1 - clip.x0), std::max(0, clip.y1 - clip.y0)};
+      SDL_RenderSetClipRect(context.sdl, &r);
     }
+    // An empty clip lets nothing through, but SDL takes an empty rectangle as no clip at all.
+    if (clip.empty()) continue;
+    takeDrawn();
     for (const auto& b : node.object->behaviours()) {
       auto* g = dynamic_cast<Graphic*>(b.get());
       if (g == nullptr || !g->enabled()) continue;
       guarded("draw", *node.object, [&] { g->drawUi(context, node); });
     }
+    const DrawnArea drew = takeDrawn();
+    const PixelBox shown = node.clip ? clipBox(*node.clip, context.screenH).clipped(whole) : whole;
+    piece.drawn = piece.drawn.united(drew.box.clipped(shown));
+    piece.cuttable = piece.cuttable && drew.cuttable;
   }
-  if (currentClip) {  // the ring may stand over a mask's edge
-    SDL_Rect full{0, 0, 1 << 20, context.screenH};
-    SDL_RenderGetViewport(context.sdl, &full);
-    full.x = full.y = 0;
-    SDL_RenderSetClipRect(context.sdl, &full);
-  }
-  focus_.draw(context, nodes);
+  if (ringPiece_ < 0) return;
+  FramePiece& ring = pieces_[std::size_t(ringPiece_)];
+  if (limit != nullptr && !ring.reach.overlaps(area)) return;
+  // The ring may stand over a mask's edge.
+  const SDL_Rect r{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+  SDL_RenderSetClipRect(context.sdl, &r);
+  focus_.draw(context, nodes_);
+  // Its geometry is not noted: it may draw anywhere in its reach, and only whole.
+  ring.drawn = ring.reach;
+  ring.cuttable = false;
 }
 
 }  // namespace engine

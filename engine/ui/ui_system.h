@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/input/touch.h"
+#include "engine/render/dirty_region.h"
 #include "engine/ui/focus_navigator.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
@@ -22,11 +23,14 @@ class SceneManager;
 class UiSystem {
  public:
   void processInput(Input& input, const SceneManager& scenes);
-  // Lays the canvases out for this frame's drawing; returns a hash of everything the UI would
-  // show, so an unchanged UI need not be drawn again.
-  std::uint64_t prepare(const SceneManager& scenes);
-  // Draws what prepare() laid out.
-  void draw(UiDrawContext& context);
+  // Lays the canvases out for this frame's drawing, with a piece for each element that draws:
+  // a hash of everything it would show and where, so what did not change need not be drawn.
+  void prepare(const SceneManager& scenes);
+  std::vector<FramePiece>& pieces() { return pieces_; }
+  const std::vector<FramePiece>& pieces() const { return pieces_; }
+  // Draws what prepare() laid out, noting where each piece drew. With a limit (viewport
+  // pixels), only the elements that may reach into it, clipped to it.
+  void draw(UiDrawContext& context, const PixelBox* limit = nullptr);
   void draw(UiDrawContext& context, const SceneManager& scenes) {
     prepare(scenes);
     draw(context);
@@ -55,6 +59,9 @@ class UiSystem {
   FocusNavigator focus_;
   // Kept from frame to frame so laying out allocates nothing once grown.
   std::vector<UiNode> nodes_, inputNodes_;
+  std::vector<FramePiece> pieces_;
+  std::vector<std::int32_t> pieceOf_;  // per node; -1 for an element that draws nothing
+  std::int32_t ringPiece_ = -1;        // the focus ring's, when it shows
 };
 
 // The topmost node that catches pointers at the point; null if none.
