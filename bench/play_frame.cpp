@@ -88,18 +88,21 @@ struct PlayFrame {
   std::vector<engine::Vec2> aims;
 };
 
-void report(benchmark::State& state, PlayFrame& play, std::uint64_t drawnBefore) {
-  state.counters["drawn"] = benchmark::Counter(static_cast<double>(play.render->framesDrawn() - drawnBefore) /
-                                               static_cast<double>(state.iterations()));
+void report(benchmark::State& state, PlayFrame& play, std::uint64_t drawnBefore, std::uint64_t partialBefore) {
+  const auto perFrame = [&](std::uint64_t n) {
+    return static_cast<double>(n) / static_cast<double>(state.iterations());
+  };
+  state.counters["drawn"] = perFrame(play.render->framesDrawn() - drawnBefore);
+  state.counters["in_parts"] = perFrame(play.render->partialFrames() - partialBefore);
   state.counters["objects"] = static_cast<double>(play.engine.scenes().active().objectCount());
 }
 
 // Nothing touched: only the pup's idle frames change, at their own rate.
 void BM_StillFrame(benchmark::State& state) {
   PlayFrame play(static_cast<int>(state.range(0)));
-  const std::uint64_t drawn = play.render->framesDrawn();
+  const std::uint64_t drawn = play.render->framesDrawn(), parts = play.render->partialFrames();
   for (auto _ : state) play.engine.frame(1.0f / 60);
-  report(state, play, drawn);
+  report(state, play, drawn, parts);
 }
 BENCHMARK(BM_StillFrame)->Arg(2)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
 
@@ -107,10 +110,10 @@ BENCHMARK(BM_StillFrame)->Arg(2)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecon
 void BM_AimingFrame(benchmark::State& state) {
   PlayFrame play(static_cast<int>(state.range(0)));
   play.startAiming();
-  const std::uint64_t drawn = play.render->framesDrawn();
+  const std::uint64_t drawn = play.render->framesDrawn(), parts = play.render->partialFrames();
   int i = 0;
   for (auto _ : state) play.aimFrame(++i);
-  report(state, play, drawn);
+  report(state, play, drawn, parts);
 }
 BENCHMARK(BM_AimingFrame)->Arg(2)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
 

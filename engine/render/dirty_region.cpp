@@ -45,33 +45,35 @@ bool DirtyRegion::compare(const std::vector<FramePiece>& before, std::vector<Fra
 }
 
 void DirtyRegion::merge() {
-  // A few pixels apart is as good as touching: one rectangle draws them with less overhead.
-  constexpr int kNear = 8;
-  if (rects_.size() > 64) {
+  if (rects_.size() > kMostRaw) {
     // Many scattered changes (a board falling): one rectangle, most likely a full frame.
     PixelBox all;
     for (const PixelBox& r : rects_) all = all.united(r);
     rects_.assign(1, all);
+    return;
   }
-  for (bool merged = true; merged;) {
-    merged = false;
+  // Overlapping rectangles become one, then the pair that costs the fewest extra pixels joined
+  // until few are left: each rectangle walks every piece, and a line of small changes (the aim)
+  // should not become the whole screen.
+  for (;;) {
+    std::size_t bestA = 0, bestB = 0;
+    bool found = false;
+    long long bestCost = 0;  // overlapping pairs cost less than nothing
     for (std::size_t a = 0; a < rects_.size(); ++a) {
-      const PixelBox grown{rects_[a].x0 - kNear, rects_[a].y0 - kNear, rects_[a].x1 + kNear, rects_[a].y1 + kNear};
       for (std::size_t b = a + 1; b < rects_.size(); ++b) {
-        if (!grown.overlaps(rects_[b])) continue;
-        rects_[a] = rects_[a].united(rects_[b]);
-        rects_[b] = rects_.back();
-        rects_.pop_back();
-        merged = true;
-        break;
+        const long long cost = rects_[a].united(rects_[b]).area() - rects_[a].area() - rects_[b].area();
+        if (!found || cost < bestCost) {
+          found = true;
+          bestCost = cost;
+          bestA = a;
+          bestB = b;
+        }
       }
-      if (merged) break;
     }
-  }
-  if (rects_.size() > kMostRects) {
-    PixelBox all;
-    for (const PixelBox& r : rects_) all = all.united(r);
-    rects_.assign(1, all);
+    if (!found || (!rects_[bestA].overlaps(rects_[bestB]) && rects_.size() <= kMostRects)) return;
+    rects_[bestA] = rects_[bestA].united(rects_[bestB]);
+    rects_[bestB] = rects_.back();
+    rects_.pop_back();
   }
 }
 

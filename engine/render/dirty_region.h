@@ -39,7 +39,9 @@ class DirtyRegion {
 
   // Above this share of the view, a frame is drawn in full.
   static constexpr double kMostOfView = 0.5;
-  static constexpr std::size_t kMostRects = 6;
+  static constexpr std::size_t kMostRects = 8;
+  // Above this many changes, one rectangle around them all.
+  static constexpr std::size_t kMostRaw = 48;
 
  private:
   void add(const PixelBox& box);
