@@ -39,11 +39,12 @@ void taskRow(engine::Scene& scene, engine::Transform* list, int number) {
   auto& item = row.addBehaviour<progress::TaskItem>();
   engine::Transform* r = &row.transform();
   pictureAt(scene, "icon", r, rowSize, place("task_item", "icon"), "task_icon_" + std::to_string(number));
+  // The words on the left, the stage's number in a column of its own ending where the claim
+  // button begins, so a long task never runs into its number.
   engine::Label& words = bodyText(
-      labelAt(scene, "Words", r, rowSize, {116, 14, 200, 44}, kTaskWords[static_cast<std::size_t>(number - 1)], 26));
+      labelAt(scene, "Words", r, rowSize, {116, 14, 230, 44}, kTaskWords[static_cast<std::size_t>(number - 1)], 24));
   words.horizontal = engine::Label::Align::Start;
-  bodyText(labelAt(scene, "description", r, rowSize, {300, 14, 96, 44}, "", 26)).horizontal =
-      engine::Label::Align::Start;
+  bodyText(labelAt(scene, "description", r, rowSize, {300, 14, 96, 44}, "", 24)).horizontal = engine::Label::Align::End;
   engine::Label& edit =
       labelAt(scene, "LabelEdit", r, rowSize, place("task_item", "LabelEdit"), std::to_string(number), 10);
   edit.color.a = 0;  // the row's task number, for the row to read, not to show
@@ -58,7 +59,9 @@ void taskRow(engine::Scene& scene, engine::Transform* list, int number) {
   image->fillAmount = 0;
   labelAt(scene, "leftLabel", &bar.transform(), barSize, place("task_progress", "leftLabel"), "0", 24);
   labelAt(scene, "rightLabel", &bar.transform(), barSize, place("task_progress", "rightLabel"), "0", 24);
-  labelAt(scene, "rightLabel2", r, rowSize, place("task_item", "rightLabel2"), "", 26);
+  // The reward reads on from its coin.
+  labelAt(scene, "rightLabel2", r, rowSize, place("task_item", "rightLabel2"), "", 26).horizontal =
+      engine::Label::Align::Start;
 
   GameObject& claim = wordButtonAt(scene, "getReward", r, rowSize, place("task_item", "getReward"), "button_long_green",
                                    "Claim", &item, [&item, number] { item.onButtonClick(std::to_string(number)); });

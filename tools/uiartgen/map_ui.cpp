@@ -234,12 +234,12 @@ void tasks(Catalogue& c) {
   row.rect(4, 4, 548, 112, 28,
            filled(row.linear({{0, pal::white}, {1, Colour::hex("#FBEFD6")}}), Colour::hex("#D9BC85"), 3));
   row.circle(62, 60, 44, filled(pal::well.str(), Colour::hex("#D9BC85"), 3));
-  coin(row, 330, 88, 14);
+  coin(row, 338, 88, 14);  // clear of the progress bar's end
   c.add("task_item", row,
         {{"icon", 22, 20, 80, 80},
          {"description", 116, 14, 230, 44},
          {"progress", 116, 60, 210, 40},
-         {"rightLabel2", 348, 70, 60, 36},
+         {"rightLabel2", 352, 70, 60, 36},
          {"getReward", 400, 22, 150, 76},
          {"LabelEdit", 116, 14, 40, 40}});
   Svg bar(210, 40);
