@@ -1,7 +1,8 @@
 // Scrolling the level map from level 1 to level 200 on the real map scene, drawn through SDL's
 // software renderer at the design size: every frame moves the map on, so pages come and go.
 // Reports the frames of one sweep, the mean and the slowest frame (a page coming into view has
-// its picture rasterised then) and how many level buttons existed at once at most.
+// its picture rasterised then) and how many level buttons existed at once at most; again with
+// the keys' focus ring showing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,9 +38,15 @@ struct Map {
   menus::MapMoveEvent* mover = nullptr;
 };
 
-void BM_ScrollMapOneToTwoHundred(benchmark::State& state) {
+// With ring true, a key has shown the focus ring first, so the UI also keeps the focus each frame.
+void sweep(benchmark::State& state, bool ring) {
   core::resetCommondata();
   Map m;
+  if (ring) {
+    m.render->input().tapKey(SDLK_DOWN);
+    m.engine.frame(1.0f / 60);
+    m.engine.frame(1.0f / 60);
+  }
   double slowest = 0, frames = 0, total = 0;
   std::size_t most = 0;
   for (auto _ : state) {
@@ -62,7 +69,12 @@ void BM_ScrollMapOneToTwoHundred(benchmark::State& state) {
   state.counters["slowest_frame_ms"] = slowest;
   state.counters["most_buttons"] = static_cast<double>(most);
 }
+
+void BM_ScrollMapOneToTwoHundred(benchmark::State& state) { sweep(state, false); }
 BENCHMARK(BM_ScrollMapOneToTwoHundred)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ScrollMapWithTheFocusRing(benchmark::State& state) { sweep(state, true); }
+BENCHMARK(BM_ScrollMapWithTheFocusRing)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -178,6 +178,7 @@ void FocusNavigator::update(Input& input, const std::vector<UiNode>& nodes) {
       if (c.inView && (near == nullptr || (c.centre - lastCentre_).length() < (near->centre - lastCentre_).length()))
         near = &c;
     focus_ = near != nullptr ? near->button : nullptr;
+    byDefault_ = false;  // the view moved on: leave it where the player put it
   }
   if (input.capturingKey()) return;  // the next key is being chosen, not a menu move
 

@@ -161,6 +161,19 @@ TEST_F(MapKeysConsole, TheMapFollowsTheFocusFromLevelToLevel) {
   EXPECT_GE(focusedLevel(), map["in_view"][0].get<int>());
 }
 
+TEST_F(MapKeysConsole, PageKeysScrollAwayFromTheFirstFocus) {
+  ok("scene MainMenuScene");
+  press("key down");
+  ASSERT_EQ(focusedLevel(), 1);
+  const float foot = state()["map"]["y"].get<float>();
+  press("key pageup");
+  ok("frames 10");
+  const Json map = state()["map"];
+  EXPECT_LT(map["y"].get<float>(), foot - 800) << "the map stayed a page up";
+  EXPECT_NE(focus(), "CanvasMap/map/page_0/buttons/1/Button") << "the focus left the level out of view";
+  EXPECT_NE(focus(), nullptr);
+}
+
 struct KeyWaitConsole : MenuKeysConsole {};
 
 TEST_F(KeyWaitConsole, ThePadsBackCancelsIt) {
