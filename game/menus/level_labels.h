@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace menus {
@@ -25,6 +26,17 @@ class ShowLevel : public engine::Behaviour {
   int levelNumber = 0;
 
   void start() override;
+};
+
+// The level start panel's goal badge: the chosen level's goal type, as the play screen shows it.
+class LevelGoalIcon : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Image> icon;
+
+  void update() override;
+
+ private:
+  int shownLevel_ = 0;
 };
 
 }  // namespace menus

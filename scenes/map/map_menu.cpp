@@ -182,6 +182,9 @@ PlayPanel playPanel(engine::Engine& engine, Scene& scene, engine::Transform* can
   stars.winStarRight = starAt("winStarRight");
   for (auto* star : {stars.winStarLeft.get(), stars.winStarMiddle.get(), stars.winStarRight.get()})
     star->setActive(false);
+  // The level's goal in the well under the stars.
+  p.addBehaviour<menus::LevelGoalIcon>().icon =
+      pictureAt(scene, "GoalIcon", t, size, place("planplay", "icon"), "traget1").getBehaviour<engine::Image>();
   const Vec2 playSize = pictureSize("PlayButton");
   GameObject& play = uiAt(scene, "PlayButton", t, size, place("planplay", "PlayButton"));
   addButton(play, "PlayButton");

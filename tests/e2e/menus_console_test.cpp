@@ -187,6 +187,21 @@ TEST_F(MenuConsole, WithoutLivesTheWalkOpensTheNoLivesPanel) {
   EXPECT_EQ(state()["level"], 13);
 }
 
+TEST_F(MenuConsole, TheStartPanelShowsTheLevelsGoal) {
+  store().setInt(core::G.level_name, 20);
+  ok("scene MainMenuScene");
+  // Levels 1, 2, 4, 8 and 11: rescue, clear the top row, beat the clock, turn the wheel, feed the pots.
+  for (const auto& [level, badge] :
+       {std::pair{1, "traget3"}, {2, "traget1"}, {4, "traget2"}, {8, "traget4"}, {11, "traget5"}}) {
+    ok("click " + button(level) + "/Button");
+    ok("frames 2");
+    const auto* icon = object("CanvasMenu/planplay/GoalIcon").getBehaviour<engine::Image>();
+    EXPECT_EQ(icon->sprite, engine::Sprite::load(badge)) << "level " << level;
+    ok("click CanvasMenu/planplay/ButtonClose");
+    ok("frames 30");
+  }
+}
+
 TEST_F(MenuConsole, TheLastLevelsWalkEndsOnItsOwnButton) {
   firstWin(200, 3, true);
   store().setInt("rate", 1);
