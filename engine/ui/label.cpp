@@ -25,8 +25,10 @@ void Label::drawUi(UiDrawContext& context, const UiNode& node) {
   const Vec2 screen = node.toScreen.apply(anchor);
   const Vec2 sdlPoint{screen.x, float(context.screenH) - screen.y};
   const float sx = node.toScreen.a * node.toScreen.d - node.toScreen.b * node.toScreen.c < 0 ? -1.0f : 1.0f;
-  drawTexture(context.sdl, t.texture, sdlPoint, {float(t.w) * sx, float(t.h)}, node.toScreen.angle(), {fx, fy},
-              Color{1, 1, 1, c.a});
+  const float room = r.width() * px.x;
+  const float fit = shrinkToFit && float(t.w) > room && room > 0 ? room / float(t.w) : 1.0f;
+  drawTexture(context.sdl, t.texture, sdlPoint, {float(t.w) * sx * fit, float(t.h) * fit}, node.toScreen.angle(),
+              {fx, fy}, Color{1, 1, 1, c.a});
 }
 
 }  // namespace engine

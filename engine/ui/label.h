@@ -18,6 +18,8 @@ class Label : public Graphic {
   Align vertical = Align::Center;
   float outline = 0.08f;  // fraction of the font size; 0 for none
   Color outlineColor{0.12f, 0.1f, 0.15f, 1};
+  // Text wider than the rectangle is drawn smaller to fit it (for texts that change: messages, names).
+  bool shrinkToFit = false;
 
   Label() { raycastTarget = false; }
   explicit Label(std::string t) : Label() { text = std::move(t); }
@@ -31,6 +33,7 @@ class Label : public Graphic {
     hash.add(vertical);
     hash.add(outline);
     hash.add(outlineColor);
+    hash.add(shrinkToFit);
   }
 };
 

@@ -101,6 +101,7 @@ GameObject& keysPanel(engine::Engine& engine, Scene& scene, engine::Transform* c
     if (first == nullptr) first = &key;
   }
   remap.status = &bodyText(labelAt(scene, "Status", t, size, place(picture, "status"), menus::KeyRemap::kHint, 24));
+  remap.status->shrinkToFit = true;  // a refusal names the key, which can be long
   wordButtonAt(scene, "ButtonDefaults", t, size, place(picture, "defaults"), "button_long_green", "Defaults", &remap,
                [self] { self->restoreDefaults(); });
   GameObject& close = buttonAt(scene, "ButtonClose", t, size, place(picture, "close"), "button_close", &menu,
