@@ -61,8 +61,14 @@ void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 si
     }
     noteDrawn(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, composited || (dst.w == float(tw) && dst.h == float(th)));
   } else {
-    if (soft != nullptr) soft->target().barrier();
-    SDL_RenderCopyExF(r, texture, nullptr, &dst, angle, &center, SDL_RendererFlip(flip));
+    const bool composited =
+        soft != nullptr && flip == SDL_FLIP_NONE &&
+        soft->target().copyTurned(*soft, dst, angle, center,
+                                  Modulation{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)});
+    if (!composited) {
+      if (soft != nullptr) soft->target().barrier();
+      SDL_RenderCopyExF(r, texture, nullptr, &dst, angle, &center, SDL_RendererFlip(flip));
+    }
     // The turned rectangle's corners, around the centre of turning.
     const float rad = angle * 3.14159265f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
     const float cx = dst.x + center.x, cy = dst.y + center.y;
@@ -76,7 +82,7 @@ void drawTexture(SDL_Renderer* r, SDL_Texture* texture, Vec2 pivotPixel, Vec2 si
       minY = std::min(minY, y);
       maxY = std::max(maxY, y);
     }
-    noteDrawn(minX, minY, maxX, maxY, false);
+    noteDrawn(minX, minY, maxX, maxY, composited);
   }
   if (restore) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }

@@ -1,9 +1,11 @@
 #include "engine/render/software_target.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
+#include "engine/render/pixels.h"
 #include "engine/render/soft_texture.h"
 
 namespace engine {
@@ -32,6 +34,31 @@ void SoftwareTarget::reset() {
   kept_.clear();
 }
 
+bool SoftwareTarget::plainMapping() const {
+  // Only the plain mapping of the viewport onto the surface is done here.
+  float sx = 0, sy = 0;
+  int lw = 0, lh = 0;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+  return sx == 1 && sy == 1 && lw == 0 && lh == 0 && SDL_GetRenderTarget(renderer_) == nullptr;
+}
+
+bool SoftwareTarget::drawArea(SDL_Rect& view, SDL_Rect& area) const {
+  // Where SDL's software renderer would let a copy draw: the clip rectangle inside the
+  // viewport, inside the surface.
+  SDL_RenderGetViewport(renderer_, &view);
+  area = view;
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    clip.x += view.x;
+    clip.y += view.y;
+    if (!SDL_IntersectRect(&view, &clip, &area)) return false;
+  }
+  const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+  return SDL_IntersectRect(&area, &whole, &area) == SDL_TRUE;
+}
+
 bool SoftwareTarget::copy(const SoftTexture& texture, int x, int y, const Modulation& tint) {
   if (surface_ == nullptr || &texture.target() != this) return false;
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
@@ -40,34 +67,18 @@ bool SoftwareTarget::copy(const SoftTexture& texture, int x, int y, const Modula
   const bool blend = mode == SDL_BLENDMODE_BLEND;
   ours = ours && (blend ? SDL_ISPIXELFORMAT_ALPHA(texture.format())
                         : mode == SDL_BLENDMODE_NONE && !modulated && texture.format() == format_);
-  // Only the plain mapping of the viewport onto the surface is done here.
-  float sx = 0, sy = 0;
-  int lw = 0, lh = 0;
-  SDL_RenderGetScale(renderer_, &sx, &sy);
-  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-  ours = ours && sx == 1 && sy == 1 && lw == 0 && lh == 0 && SDL_GetRenderTarget(renderer_) == nullptr;
+  SDL_Rect view{}, area{};
+  ours = ours && plainMapping();
   if (!ours) {
     barrier();  // SDL draws this one
     return false;
   }
-
-  // Where SDL's software renderer would let this copy draw: the clip rectangle inside the
-  // viewport, inside the surface.
-  SDL_Rect view{};
-  SDL_RenderGetViewport(renderer_, &view);
-  SDL_Rect area = view;
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    clip.x += view.x;
-    clip.y += view.y;
-    if (!SDL_IntersectRect(&view, &clip, &area)) return true;
-  }
+  if (!drawArea(view, area)) return true;
   const SDL_Rect whole{0, 0, surface_->w, surface_->h};
   Command command{texture.serial(), &texture, view.x + x, view.y + y, tint, blend, {}};
   const SDL_Rect dst{command.x, command.y, texture.width(), texture.height()};
   SDL_Rect& drawn = command.drawn;
-  if (!SDL_IntersectRect(&area, &whole, &area) || !SDL_IntersectRect(&area, &dst, &drawn)) return true;
+  if (!SDL_IntersectRect(&area, &dst, &drawn)) return true;
   SDL_RenderFlush(renderer_);
   ++copies_;
 
@@ -88,6 +99,126 @@ bool SoftwareTarget::copy(const SoftTexture& texture, int x, int y, const Modula
   }
   draw(command);
   return true;
+}
+
+bool SoftwareTarget::copyTurned(const SoftTexture& texture, const SDL_FRect& dst, float degrees, SDL_FPoint center,
+                                const Modulation& tint) {
+  if (surface_ == nullptr || &texture.target() != this) return false;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  if (SDL_GetTextureBlendMode(texture.texture(), &mode) != 0 ||
+      (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) || !(dst.w >= 1 && dst.h >= 1) ||
+      dst.w > kMaxRasterSide || dst.h > kMaxRasterSide || !plainMapping())
+    return false;
+  barrier();
+  SDL_Rect view{}, area{};
+  if (!drawArea(view, area)) return true;
+  // Whole pixels, as SDL's software renderer places a turned copy.
+  const int x = int(std::lround(dst.x)), y = int(std::lround(dst.y));
+  const Turned& turned = turnedPicture(texture, dst.w, dst.h, degrees, center, tint, mode == SDL_BLENDMODE_BLEND);
+  const SDL_Rect at{view.x + x + turned.dx, view.y + y + turned.dy, turned.pixels.w, turned.pixels.h};
+  SDL_Rect drawn{};
+  if (!SDL_IntersectRect(&area, &at, &drawn)) return true;
+  SDL_RenderFlush(renderer_);
+  ++copies_;
+  for (int row = drawn.y; row < drawn.y + drawn.h; ++row) {
+    auto* out =
+        reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + row * surface_->pitch) + drawn.x;
+    const std::uint32_t* in = turned.pixels.row(row - at.y) + (drawn.x - at.x);
+    blendRow(out, in, drawn.w);
+  }
+  return true;
+}
+
+const SoftwareTarget::Turned& SoftwareTarget::turnedPicture(const SoftTexture& texture, float w, float h, float degrees,
+                                                            SDL_FPoint center, const Modulation& tint, bool alpha) {
+  ++turnedUse_;
+  const TurnedKey key{texture.serial(), w, h, degrees, center.x, center.y, tint.r, tint.g, tint.b, tint.a, alpha};
+  for (Turned& t : turned_) {
+    if (t.key == key) {
+      t.lastUse = turnedUse_;
+      return t;
+    }
+  }
+  // The aim line's dots share one angle, and a turned cannon is drawn in every rectangle it
+  // reaches: a few kept turnings save most of the work.
+  Turned* slot = nullptr;
+  if (turned_.size() < kTurnedKept) {
+    slot = &turned_.emplace_back();
+  } else {
+    slot = &*std::min_element(turned_.begin(), turned_.end(),
+                              [](const Turned& a, const Turned& b) { return a.lastUse < b.lastUse; });
+  }
+  slot->key = key;
+  slot->lastUse = turnedUse_;
+
+  // Turning clockwise on screen (y down) about the centre; each pixel of the result looks up
+  // where it came from in the picture, scaled from w x h to the picture's size. Bilinear, on
+  // premultiplied channels so the edges fade without a dark fringe.
+  const float rad = degrees * 3.14159265f / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+  for (const SDL_FPoint corner : {SDL_FPoint{0, 0}, SDL_FPoint{w, 0}, SDL_FPoint{0, h}, SDL_FPoint{w, h}}) {
+    const float dx = corner.x - center.x, dy = corner.y - center.y;
+    const float px = center.x + dx * cs - dy * sn, py = center.y + dx * sn + dy * cs;
+    minX = std::min(minX, px);
+    maxX = std::max(maxX, px);
+    minY = std::min(minY, py);
+    maxY = std::max(maxY, py);
+  }
+  slot->dx = int(std::floor(minX));
+  slot->dy = int(std::floor(minY));
+  const int bw = int(std::ceil(maxX)) - slot->dx, bh = int(std::ceil(maxY)) - slot->dy;
+  TurnedPixels& out = slot->pixels;
+  out.w = bw;
+  out.h = bh;
+  out.data.assign(std::size_t(bw) * std::size_t(bh), 0);
+
+  const int tw = texture.width(), th = texture.height();
+  const float kx = float(tw) / w, ky = float(th) / h;
+  constexpr float kOne = 65536.0f;
+  const auto stepX = std::int32_t(std::lround(cs * kx * kOne)), stepY = std::int32_t(std::lround(-sn * ky * kOne));
+  using blend_detail::div255;
+  auto premultiplied = [&](int tx, int ty, std::uint32_t c[4]) {
+    if (tx < 0 || ty < 0 || tx >= tw || ty >= th) {
+      c[0] = c[1] = c[2] = c[3] = 0;
+      return;
+    }
+    const std::uint32_t p = texture.row(ty)[tx];
+    const std::uint32_t a = alpha ? p >> 24 : 255;
+    c[0] = div255(((p >> 16) & 0xFF) * a);
+    c[1] = div255(((p >> 8) & 0xFF) * a);
+    c[2] = div255((p & 0xFF) * a);
+    c[3] = a;
+  };
+  for (int j = 0; j < bh; ++j) {
+    // The picture's coordinates (16.16, from pixel centres) of this row's first pixel.
+    const float dx = float(slot->dx) + 0.5f - center.x, dy = float(slot->dy + j) + 0.5f - center.y;
+    const float lx = dx * cs + dy * sn + center.x, ly = -dx * sn + dy * cs + center.y;
+    auto sx = std::int32_t(std::floor((lx * kx - 0.5f) * kOne));
+    auto sy = std::int32_t(std::floor((ly * ky - 0.5f) * kOne));
+    std::uint32_t* row = out.data.data() + std::size_t(j) * std::size_t(bw);
+    for (int i = 0; i < bw; ++i, sx += stepX, sy += stepY) {
+      const int x0 = sx >> 16, y0 = sy >> 16;
+      if (x0 < -1 || y0 < -1 || x0 >= tw || y0 >= th) continue;
+      const std::uint32_t wx = std::uint32_t(sx >> 8) & 0xFF, wy = std::uint32_t(sy >> 8) & 0xFF;
+      std::uint32_t c00[4], c10[4], c01[4], c11[4], s[4];
+      premultiplied(x0, y0, c00);
+      premultiplied(x0 + 1, y0, c10);
+      premultiplied(x0, y0 + 1, c01);
+      premultiplied(x0 + 1, y0 + 1, c11);
+      for (int k = 0; k < 4; ++k) {
+        const std::uint32_t top = c00[k] * (256 - wx) + c10[k] * wx, bottom = c01[k] * (256 - wx) + c11[k] * wx;
+        s[k] = (top * (256 - wy) + bottom * wy) >> 16;
+      }
+      const std::uint32_t a = div255(s[3] * tint.a);
+      if (a == 0) continue;
+      // Back to straight alpha, modulated, as the row blend takes it.
+      auto straight = [&](std::uint32_t premul, std::uint32_t mod) {
+        return std::min<std::uint32_t>(255, div255(premul * mod) * 255 / std::max<std::uint32_t>(1, s[3]));
+      };
+      row[i] = a << 24 | straight(s[0], tint.r) << 16 | straight(s[1], tint.g) << 8 | straight(s[2], tint.b);
+    }
+  }
+  return *slot;
 }
 
 void SoftwareTarget::draw(const Command& c) {

@@ -44,6 +44,12 @@ class SoftwareTarget {
   // with the texture's blend mode and this colour and alpha modulation would. False, having
   // drawn nothing, when SDL has to do it.
   bool copy(const SoftTexture& texture, int x, int y, const Modulation& tint);
+  // Draws `texture` over dst (viewport pixels, placed at whole pixels), turned clockwise by
+  // `degrees` about `center` (from dst's top left), as SDL_RenderCopyEx would, with this
+  // modulation; the turned picture is kept for the next copies like it. Drawn clipped, any
+  // part comes out as it would drawn whole. False, having drawn nothing, when SDL has to do it.
+  bool copyTurned(const SoftTexture& texture, const SDL_FRect& dst, float degrees, SDL_FPoint center,
+                  const Modulation& tint);
   // A frame's drawing starts.
   void newFrame();
   // What comes next is not drawn here (or the pixels are about to be read): every copy so far
@@ -69,7 +75,32 @@ class SoftwareTarget {
              tint.b == o.tint.b && tint.a == o.tint.a && blend == o.blend && SDL_RectEquals(&drawn, &o.drawn);
     }
   };
+  struct TurnedKey {
+    std::uint64_t serial;
+    float w, h, degrees, centerX, centerY;
+    std::uint32_t r, g, b, a;
+    bool alpha;
+    bool operator==(const TurnedKey&) const = default;
+  };
+  struct TurnedPixels {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> data;  // straight ARGB
+    const std::uint32_t* row(int y) const { return data.data() + std::size_t(y) * std::size_t(w); }
+  };
+  struct Turned {
+    TurnedKey key{};
+    int dx = 0, dy = 0;  // top left from dst's top left
+    TurnedPixels pixels;
+    std::uint64_t lastUse = 0;
+  };
+  static constexpr std::size_t kTurnedKept = 8;
+  const Turned& turnedPicture(const SoftTexture& texture, float w, float h, float degrees, SDL_FPoint center,
+                              const Modulation& tint, bool alpha);
+
   void draw(const Command& c);
+  bool plainMapping() const;
+  // The clip inside the viewport inside the surface; false when nothing can be drawn.
+  bool drawArea(SDL_Rect& view, SDL_Rect& area) const;
   void releaseHeld();
   void reset();
 
@@ -85,6 +116,8 @@ class SoftwareTarget {
   // The surface after the first keptCount_ copies of last_.
   std::vector<Uint8> kept_;
   std::size_t keptCount_ = 0;
+  std::vector<Turned> turned_;
+  std::uint64_t turnedUse_ = 0;
 };
 
 }  // namespace engine

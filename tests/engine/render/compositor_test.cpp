@@ -54,12 +54,15 @@ struct CopyCase {
   float scale, degrees;
   Color tint;
   std::optional<SDL_Rect> clip;
-  bool composited;  // false: SDL has to draw it
+  bool composited;    // false: SDL has to draw it
+  bool exact = true;  // false: turned, sampled our own way; close to SDL's, not equal
 };
 
-// Every copy the compositor takes gives the pixels SDL's software renderer gives, on the
-// offscreen picture and on a window's surface alike; the ones it cannot do go to SDL.
+// Every plain copy the compositor takes gives the pixels SDL's software renderer gives, on the
+// offscreen picture and on a window's surface alike, and a turned one nearly so; the ones it
+// cannot do go to SDL.
 void expectSameAsSdl(Graphics& g) {
+  constexpr int kNear = 40;  // per channel, for turned copies
   const int w = g.screenWidth(), h = g.screenHeight();
   ASSERT_NE(g.software(), nullptr);
   const auto bg = noiseBackground(w, h);
@@ -79,7 +82,9 @@ void expectSameAsSdl(Graphics& g) {
       {"tinted and faded", {15, 15}, 1, 0, both, none, true},
       {"clipped", {10, 12}, 1, 0, white, SDL_Rect{20, 18, 30, 25}, true},
       {"scaled", {5, 5}, 1.5f, 0, white, none, false},
-      {"turned", {5, 5}, 1, 30, white, none, false},
+      {"turned", {5, 5}, 1, 30, white, none, true, false},
+      {"turned, scaled and tinted", {8, 4}, 1.3f, -75, both, none, true, false},
+      {"turned and clipped", {5, 5}, 1, 30, white, SDL_Rect{20, 18, 30, 25}, true, false},
   };
   SDL_Renderer* r = g.renderer();
   for (const CopyCase& c : cases) {
@@ -103,15 +108,25 @@ void expectSameAsSdl(Graphics& g) {
     SurfacePtr sdl = draw();
     g.software()->setSurface(target);
     ASSERT_TRUE(ours && sdl);
-    int differ = 0;
+    int differ = 0, far = 0;
     std::string first;
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
-        if (rowOf(ours.get(), y)[x] == rowOf(sdl.get(), y)[x]) continue;
+        const std::uint32_t a = rowOf(ours.get(), y)[x], b = rowOf(sdl.get(), y)[x];
+        if (a == b) continue;
         if (differ++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+        int most = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+          most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+        far += most > kNear;
       }
     }
-    EXPECT_EQ(differ, 0) << "first at " << first;
+    if (c.exact) {
+      EXPECT_EQ(differ, 0) << "first at " << first;
+    } else {
+      // Only the sampling differs: a wrong angle, centre or size moves whole edges.
+      EXPECT_LT(far, w * h / 100) << differ << " differ, first at " << first;
+    }
   }
 }
 
@@ -161,9 +176,9 @@ struct TwinScenes {
       add(disc, {-20, 5}, 1);
       add(disc, {10, -8}, 2);
       add(disc, {25, 12}, 3);
-      add(disc, {0, 0}, 4);  // turned below: SDL draws it
+      add(disc, {0, 0}, 4);  // scaled below: SDL draws it
       add(disc, {-30, -20}, 5);
-      side->sprites[4]->transform().setRotation(20);
+      side->sprites[4]->transform().setLocalScale({1.5f, 1.5f, 1});
     }
   }
   template <class Change>
@@ -191,7 +206,7 @@ TEST(Compositor, RepeatedFrameStartIsKeptAndStaysExact) {
   twins.expectSame("repeated: kept");
   const std::uint64_t before = target.reused();
   twins.expectSame("put back");
-  EXPECT_EQ(target.reused() - before, 4u) << "the background and the three discs under the turned one";
+  EXPECT_EQ(target.reused() - before, 4u) << "the background and the three discs under the scaled one";
   twins.both([](auto& s) { s[2]->transform().setPosition({12, -8, 0}); });
   twins.expectSame("a disc moved");
   twins.expectSame("moved, repeated");
@@ -200,8 +215,8 @@ TEST(Compositor, RepeatedFrameStartIsKeptAndStaysExact) {
   twins.expectSame("a disc tinted");
   twins.both([](auto& s) { s[3]->gameObject().setActive(false); });
   twins.expectSame("the last disc of the start hidden");
-  twins.both([](auto& s) { s[4]->transform().setRotation(0); });
-  twins.expectSame("nothing turned: the whole world repeats");
+  twins.both([](auto& s) { s[4]->transform().setLocalScale({1, 1, 1}); });
+  twins.expectSame("nothing scaled: the whole world repeats");
   twins.expectSame("kept again");
   const std::uint64_t later = target.reused();
   twins.expectSame("put back again");
