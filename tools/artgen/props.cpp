@@ -123,7 +123,7 @@ Svg fiveComboGlow() {
   return svg;
 }
 
-Svg vortexAtCannon() {
+Svg vortexAtCannon(core::Palette palette) {
   Svg svg(200, 200);
   double c = 100;
   std::string g = svg.radialUser({{0, Colour::hex(0x1d1150), 0.9},
@@ -140,7 +140,7 @@ Svg vortexAtCannon() {
       double rr = 8 + t * 80;
       pts.emplace_back(c + rr * std::cos(a), c + rr * std::sin(a));
     }
-    Colour tint = bubbleColour(core::Palette::Standard, 1 + (arm * 2) % 6).lighter(0.35);
+    Colour tint = bubbleColour(palette, 1 + (arm * 2) % 6).lighter(0.35);
     svg.add(path(smoothOpen(pts), stroke(tint, 10, 0.55)));
     svg.add(path(smoothOpen(pts), stroke(kWhite, 3.5, 0.85)));
   }
@@ -276,11 +276,13 @@ Svg rescueFrame(int f, int frames) {
 
 void writePlayProps(Output& out) {
   for (int i = 0; i < 7; ++i) out.frame("sprite_qiu", i, aimDot(core::Palette::Standard, i < 6 ? i + 1 : 0));
-  // The coloured dots again in each other palette; the neutral one is the same in all.
+  // The coloured dots and the cannon's swirl again in each other palette; the neutral dot is
+  // the same in all.
   for (int p = 1; p < core::kPaletteCount; ++p) {
     const auto palette = static_cast<core::Palette>(p);
-    for (int i = 0; i < core::kColourKinds; ++i)
-      out.frame(core::paletteFolder(palette) + "/sprite_qiu", i, aimDot(palette, i + 1));
+    const std::string folder = core::paletteFolder(palette);
+    for (int i = 0; i < core::kColourKinds; ++i) out.frame(folder + "/sprite_qiu", i, aimDot(palette, i + 1));
+    out.write(folder + "/xuanwo", vortexAtCannon(palette));
   }
   out.write("cannon", cannonBase());
   out.write("shoot_pao", cannonBarrel());
@@ -289,7 +291,7 @@ void writePlayProps(Output& out) {
   out.write("tuowei", softDot(64, 0.12));
   out.write("baiquan", ring(128));
   out.write("five_battle_effect", fiveComboGlow());
-  out.write("xuanwo", vortexAtCannon());
+  out.write("xuanwo", vortexAtCannon(core::Palette::Standard));
   out.write("pot", pot());
   out.write("pen", pen());
   for (int f = 0; f < 6; ++f) out.frame("pot_splash", f, splashFrame(f, 6));

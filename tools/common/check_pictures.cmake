@@ -1,5 +1,6 @@
 # Runs artgen and then uiartgen into WORK and checks that every picture and the places file
-# they write is the same, byte for byte, as the one committed in EXPECTED.
+# they write is the same, byte for byte, as the one committed in EXPECTED, and that the
+# palettes' folders hold nothing else.
 #   cmake -DARTGEN=... -DUIARTGEN=... -DWORK=... -DEXPECTED=... -P check_pictures.cmake
 foreach(var ARTGEN UIARTGEN WORK EXPECTED)
   if(NOT DEFINED ${var})
@@ -29,6 +30,14 @@ foreach(name IN LISTS produced)
   file(SHA256 "${EXPECTED}/${name}" b)
   if(NOT a STREQUAL b)
     list(APPEND differ "${name}")
+  endif()
+endforeach()
+# A palette's folder stands in for the plain pictures, so one there that neither generator
+# writes any more would show an old look in that palette.
+file(GLOB_RECURSE committed_variants RELATIVE "${EXPECTED}" "${EXPECTED}/palettes/*")
+foreach(name IN LISTS committed_variants)
+  if(NOT EXISTS "${WORK}/${name}")
+    list(APPEND differ "${name} (written by neither)")
   endif()
 endforeach()
 if(differ)

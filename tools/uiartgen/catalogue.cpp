@@ -7,23 +7,42 @@
 namespace uiartgen {
 
 void Catalogue::add(std::string name, Svg svg, std::vector<Place> places) {
-  for (const Picture& p : pictures_) {
-    if (p.name == name) throw std::logic_error("picture made twice: " + name);
-  }
+  if (find(name) != nullptr) throw std::logic_error("picture made twice: " + name);
   pictures_.push_back({std::move(name), std::move(svg), std::move(places)});
 }
 
-long long Catalogue::writeImages(const std::string& dir) const {
+namespace {
+
+long long writePicture(const std::string& dir, const std::string& name, const std::string& text) {
   namespace fs = std::filesystem;
+  const fs::path file = fs::path(dir) / (name + ".svg");
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+  return static_cast<long long>(text.size());
+}
+
+}  // namespace
+
+const Picture* Catalogue::find(const std::string& name) const {
+  for (const Picture& p : pictures_)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+long long Catalogue::writeImages(const std::string& dir) const {
+  long long bytes = 0;
+  for (const Picture& p : pictures_) bytes += writePicture(dir, p.name, p.svg.str());
+  return bytes;
+}
+
+long long Catalogue::writeImagesUnlike(const Catalogue& plain, const std::string& dir) const {
   long long bytes = 0;
   for (const Picture& p : pictures_) {
-    const fs::path file = fs::path(dir) / (p.name + ".svg");
-    fs::create_directories(file.parent_path());
     const std::string text = p.svg.str();
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-    bytes += static_cast<long long>(text.size());
+    const Picture* same = plain.find(p.name);
+    if (same == nullptr || same->svg.str() != text) bytes += writePicture(dir, p.name, text);
   }
   return bytes;
 }

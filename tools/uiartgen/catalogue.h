@@ -26,10 +26,15 @@ class Catalogue {
 
   // Writes every picture under dir (creating sequence folders) and returns the bytes written.
   long long writeImages(const std::string& dir) const;
+  // The same for only the pictures that differ from plain's of the same name: another
+  // palette's folder holds just what that palette changes.
+  long long writeImagesUnlike(const Catalogue& plain, const std::string& dir) const;
   // One line per picture: name, size, then each place as name@x,y,w,h.
   void writePlaces(const std::string& file, const std::string& header) const;
 
  private:
+  const Picture* find(const std::string& name) const;
+
   std::vector<Picture> pictures_;
 };
 

@@ -1,11 +1,14 @@
 #include "tools/uiartgen/embed.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+
+#include "tools/uiartgen/drawn_palette.h"
 
 namespace uiartgen {
 
@@ -49,16 +52,27 @@ Source parse(const std::string& name, const std::string& text) {
   return src;
 }
 
+// The drawn palette's own picture where it has one, as the game looks them up.
+std::string pathOf(const std::string& name) {
+  const std::string variant = core::paletteFolder(drawnPalette());
+  if (!variant.empty()) {
+    const std::string own = folder() + "/" + variant + "/" + name + ".svg";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(own, ec)) return own;
+  }
+  return folder() + "/" + name + ".svg";
+}
+
 const Source& load(const std::string& name) {
   static std::map<std::string, Source> cache;
-  auto it = cache.find(name);
+  const std::string path = pathOf(name);
+  auto it = cache.find(path);
   if (it != cache.end()) return it->second;
-  const std::string path = folder() + "/" + name + ".svg";
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("missing play-scene picture " + path + " (run artgen first)");
   std::stringstream ss;
   ss << in.rdbuf();
-  return cache.emplace(name, parse(name, ss.str())).first->second;
+  return cache.emplace(path, parse(name, ss.str())).first->second;
 }
 
 // Gradient ids are local to each file: give every embedded copy its own.

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of the play scene (bubbles, pots, the monster) drawn into interface pictures,
 // so the goal icons and the guides show exactly what the board shows. They are read from
-// the images folder, where the play-scene generator writes them.
+// the images folder, where the play-scene generator writes them, from the drawn palette's
+// own folder where it has the picture.
 #include <string>
 
 #include "tools/uiartgen/svg.h"

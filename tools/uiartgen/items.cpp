@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "game/core/palette.h"
-
+#include "tools/uiartgen/drawn_palette.h"
 #include "tools/uiartgen/embed.h"
 #include "tools/uiartgen/glyphs.h"
 #include "tools/uiartgen/look.h"
@@ -33,9 +32,9 @@ std::string symbolPath(int colour) {
   }
 }
 
-// The interface shows the bubbles in the standard palette, as the game's table has it.
+// The board's colours, from the game's own table, so the interface never disagrees with it.
 Colour bubbleColour(int colour) {
-  const core::Rgb c = core::kindColour(core::Palette::Standard, colour);
+  const core::Rgb c = core::kindColour(drawnPalette(), colour);
   return {double(c.r), double(c.g), double(c.b)};
 }
 
