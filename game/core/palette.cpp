@@ -45,4 +45,11 @@ Palette readPalette(engine::SettingsStore& store) {
 
 void savePalette(engine::SettingsStore& store, Palette palette) { store.setString(kSettingKey, paletteKey(palette)); }
 
+Palette chooseNextPalette(engine::SettingsStore& store) {
+  const Palette palette = nextPalette(active);
+  setActivePalette(palette);
+  savePalette(store, palette);
+  return palette;
+}
+
 }  // namespace core

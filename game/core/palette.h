@@ -91,5 +91,7 @@ void setActivePalette(Palette palette);
 // The saved choice under "palette". An unknown value is logged and reads as Standard.
 Palette readPalette(engine::SettingsStore& store);
 void savePalette(engine::SettingsStore& store, Palette palette);
+// A press of a settings panel's Colours button: the next palette, applied at once and kept.
+Palette chooseNextPalette(engine::SettingsStore& store);
 
 }  // namespace core

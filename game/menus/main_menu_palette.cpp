@@ -10,9 +10,7 @@ namespace menus {
 
 void MainMenu::NextPalette() {
   click();
-  const core::Palette palette = core::nextPalette(core::activePalette());
-  core::setActivePalette(palette);
-  core::savePalette(engine::StoreSystem::of(engine()).settings(), palette);
+  core::chooseNextPalette(engine::StoreSystem::of(engine()).settings());
   updataPalette();
 }
 

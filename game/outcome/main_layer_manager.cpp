@@ -60,6 +60,8 @@ void MainLayerManager::start() {
   }
   updataMusic();
   updataSound();
+  updataPalette();
+  updataMotion();
   startRoutine(showButtonsLater());
 }
 

@@ -71,6 +71,10 @@ class MainLayerManager : public engine::Behaviour {
   void ToggleSound();
   void updataMusic();
   void updataSound();
+  void NextPalette();
+  void ToggleMotion();
+  void updataPalette();  // the Colours button names the palette in use
+  void updataMotion();   // the Reduce motion button says On or Off
 
   // ---- swap, boosters and purchases
   void ExchangeBull();

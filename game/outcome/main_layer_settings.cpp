@@ -1,16 +1,20 @@
-// The music and sound switches of the pause panel, the social panel and the share texts.
+// The pause panel's switches (music, sound, colours, motion), the social panel and the share
+// texts.
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/sdk/sdk_system.h"
 #include "engine/store/store_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/audio/audio_manager.h"
 #include "game/core/commondata.h"
 #include "game/core/g.h"
+#include "game/core/palette.h"
 #include "game/outcome/main_layer_manager.h"
 #include "game/play/bubble_manager.h"
 #include "game/progress/game_data_manager.h"
+#include "game/progress/motion_setting.h"
 
 namespace outcome {
 
@@ -30,6 +34,12 @@ void showSwitch(const engine::Ref<engine::GameObject>& panel, const char* button
   engine::GameObject* object = panel ? panel->findChild(button) : nullptr;
   engine::Image* image = object != nullptr ? object->getBehaviour<engine::Image>() : nullptr;
   if (image != nullptr) image->sprite = pictures[value == G.open ? 0 : 1];
+}
+
+void showWord(const engine::Ref<engine::GameObject>& panel, const char* button, std::string_view word) {
+  engine::GameObject* object = panel ? panel->findChild(button) : nullptr;
+  engine::GameObject* child = object != nullptr ? object->findChild("Label") : nullptr;
+  if (auto* label = child != nullptr ? child->getBehaviour<engine::Label>() : nullptr) label->text = std::string(word);
 }
 
 }  // namespace
@@ -57,6 +67,25 @@ void MainLayerManager::ToggleSound() {
   Commondata.game_sound = Commondata.game_sound == G.open ? G.close : G.open;
   updataSound();
   engine::StoreSystem::of(engine()).settings().setInt(G.sound_name, Commondata.game_sound);
+}
+
+void MainLayerManager::NextPalette() {
+  click();
+  core::chooseNextPalette(engine::StoreSystem::of(engine()).settings());
+  updataPalette();
+}
+
+void MainLayerManager::ToggleMotion() {
+  click();
+  engine::SettingsStore& store = engine::StoreSystem::of(engine()).settings();
+  progress::saveReduceMotion(store, !progress::reducesMotion(store));
+  updataMotion();
+}
+
+void MainLayerManager::updataPalette() { showWord(planset, "ButtonColours", core::paletteName(core::activePalette())); }
+
+void MainLayerManager::updataMotion() {
+  showWord(planset, "ButtonMotion", progress::reducesMotion(engine()) ? "On" : "Off");
 }
 
 // ---- social panel and sharing

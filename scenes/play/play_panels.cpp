@@ -86,7 +86,15 @@ void buildPausePanel(Scene& scene, Transform* canvas, MainLayerManager& layers) 
                 &MainLayerManager::gamesetcontinue);
   handlerButton(scene, "ButtonFriends", p, size, {518, 20, 88, 88}, "button_friends", layers,
                 &MainLayerManager::OpenFBLayer);
-  engine::Label& controls = panelText(labelAt(scene, "ControlsText", p, size, {40, 480, 528, 70}, "", 20));
+  panelText(labelAt(scene, "ColoursLabel", p, size, place("planset", "colours_label"), "Colours", 30));
+  GameObject& colours = wordButton(scene, "ButtonColours", p, size, place("planset", "colours"), "button_long_green",
+                                   "", layers, &MainLayerManager::NextPalette);
+  // The longest palette name, "High contrast", fits the button only a size down.
+  colours.findChild("Label")->getBehaviour<engine::Label>()->fontSize = 26;
+  panelText(labelAt(scene, "MotionLabel", p, size, place("planset", "motion_label"), "Reduce motion", 30));
+  wordButton(scene, "ButtonMotion", p, size, place("planset", "motion"), "button_long_green", "", layers,
+             &MainLayerManager::ToggleMotion);
+  engine::Label& controls = panelText(labelAt(scene, "ControlsText", p, size, place("planset", "controls"), "", 20));
   controls.gameObject().addBehaviour<outcome::ControlsHelp>().label = &controls;
   layers.planset = pause.ref();
   layers.music_image = {engine::Sprite::load("music_image_0"), engine::Sprite::load("music_image_1")};

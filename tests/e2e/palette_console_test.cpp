@@ -1,9 +1,11 @@
-// The map's "Colours" row: each press moves to the next palette, which the bubbles take at once
-// and the next start keeps.
+// The "Colours" rows of the map's settings and of the pause panel: each press moves to the next
+// palette, which the bubbles (on the board and in every picture showing them) take at once and
+// the next start keeps.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,8 +40,8 @@ struct PaletteConsole : testing::ConsoleFixture {
     core::resetCommondata();
     core::resetG();
   }
-  std::string buttonWord() {
-    const engine::GameObject* o = engine.scenes().find(std::string(kButton) + "/Label");
+  std::string buttonWord(const std::string& button = kButton) {
+    const engine::GameObject* o = engine.scenes().find(button + "/Label");
     const engine::Label* label = o != nullptr ? o->getBehaviour<engine::Label>() : nullptr;
     return label != nullptr ? label->text : "<no label>";
   }
@@ -77,6 +79,41 @@ TEST_F(PaletteConsole, EachPressShowsStoresAndAppliesTheNextPalette) {
   ok("play 12");
   ok("frames 2");
   EXPECT_LT(distanceFromKind(engine::Sprite::load("_bubble_3"), Palette::RedGreen, 3), 3.0) << "in play too";
+}
+
+TEST_F(PaletteConsole, ThePausePanelChangesThePaletteAndMotionMidLevel) {
+  const std::string colours = "Canvas/Panelset/ButtonColours", motion = "Canvas/Panelset/ButtonMotion";
+  ok("play 12");
+  ok("settle");
+  ok("click Canvas/Panelmain/ButtonPause");
+  EXPECT_EQ(buttonWord(colours), "Standard");
+  EXPECT_EQ(buttonWord(motion), "Off");
+  // Held before the press: a picture showing the kinds and one that shows none.
+  const engine::Sprite booster = engine::Sprite::load("button_booster_colour");
+  const engine::Sprite pause = engine::Sprite::load("button_pause");
+  const std::uint64_t boosterId = booster.picture()->id(), pauseId = pause.picture()->id();
+
+  ok("click " + colours);
+  EXPECT_EQ(buttonWord(colours), "Red-green");
+  EXPECT_EQ(ok("get palette")["value"], "red-green");
+  EXPECT_LT(distanceFromKind(engine::Sprite::load("_bubble_3"), Palette::RedGreen, 3), 3.0);
+  EXPECT_NE(booster.picture()->id(), boosterId) << "the booster's bubble follows the palette";
+  EXPECT_EQ(pause.picture()->id(), pauseId) << "a picture without kinds is left alone";
+
+  ok("click " + motion);
+  EXPECT_EQ(buttonWord(motion), "On");
+  EXPECT_EQ(ok("get ReduceMotion")["value"], 1);
+  ok("click " + motion);
+  EXPECT_EQ(buttonWord(motion), "Off");
+  EXPECT_EQ(ok("get ReduceMotion")["value"], 0);
+
+  // The level goes on, and a new one's panel names the palette in use.
+  ok("click Canvas/Panelset/ButtonContinue");
+  EXPECT_EQ(ok("settle")["settled"], "aiming");
+  ok("play 12");
+  ok("settle");
+  ok("click Canvas/Panelmain/ButtonPause");
+  EXPECT_EQ(buttonWord(colours), "Red-green");
 }
 
 TEST(PaletteProgram, TheChosenPaletteIsInUseAtTheNextStart) {

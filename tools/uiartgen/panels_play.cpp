@@ -58,14 +58,26 @@ void goalPanel(Catalogue& c) {
 }
 
 void pausePanel(Catalogue& c) {
-  Frame f = panelFrame(560, 500, kRibbonPause);
+  Frame f = panelFrame(560, 720, kRibbonPause);
+  auto rule = [&f](double y, double width) {
+    f.svg.path("M " + num(f.x + 44) + " " + num(y) + " L " + num(f.x + f.w - 44) + " " + num(y),
+               line(Colour::hex("#E6CB95"), width));
+  };
   f.roundBed("ButtonBackMusic", f.cx() - 90, f.y + 140, 64);
   f.roundBed("ButtonSound", f.cx() + 90, f.y + 140, 64);
-  f.svg.path("M " + num(f.x + 50) + " " + num(f.y + 250) + " L " + num(f.x + f.w - 50) + " " + num(f.y + 250),
-             line(Colour::hex("#E6CB95"), 4));
-  f.roundBed("home", f.cx() - 165, f.y + 360, 64);
-  f.roundBed("retry", f.cx(), f.y + 360, 64);
-  f.roundBed("continue", f.cx() + 165, f.y + 360, 64);
+  // The map's settings that matter during a level: a word on the left, a long button on the right.
+  const char* rows[2] = {"colours", "motion"};
+  for (int i = 0; i < 2; ++i) {
+    const double top = f.y + 244 + 104 * i;
+    rule(top - 12, 3);
+    f.place(std::string(rows[i]) + "_label", f.x + 16, top + 12, 256, 60);
+    f.place(rows[i], f.x + 280, top, 260, 84);
+  }
+  rule(f.y + 462, 4);
+  f.roundBed("home", f.cx() - 165, f.y + 566, 64);
+  f.roundBed("retry", f.cx(), f.y + 566, 64);
+  f.roundBed("continue", f.cx() + 165, f.y + 566, 64);
+  f.place("controls", f.x + 16, f.y + 640, f.w - 32, 70);
   f.addTo(c, "planset");
 }
 
