@@ -104,6 +104,10 @@ void Graphics::refreshLayout() {
   mapping_.drawableW = dw;
   mapping_.drawableH = dh;
   mapping_.view = letterbox(dw, dh, options_.minAspect, options_.maxAspect);
+  // Six screens of pictures hold a frame's textures with room to spare (the background is one,
+  // a panel and its dimmed backdrop two more); beyond that the cache only grows with the level.
+  const std::size_t screen = std::size_t(std::max(mapping_.view.w, 1)) * std::size_t(std::max(mapping_.view.h, 1)) * 4;
+  textures_.setBudget(std::max(std::size_t(8) << 20, 6 * screen));
   if (window_) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_.get(), &ww, &wh);

@@ -20,6 +20,11 @@ bool TextureCache::opaque(SDL_Surface* s) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t byteBudget) : renderer_(renderer), budget_(byteBudget) {}
 
+void TextureCache::setBudget(std::size_t bytes) {
+  budget_ = bytes;
+  evict();
+}
+
 int TextureCache::bucket(int pixels) {
   if (pixels <= 128) return pixels < 1 ? 1 : pixels;
   const double steps = std::ceil(std::log2(double(pixels)) * 16.0 - 1e-9);

@@ -23,6 +23,8 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
+  // Textures are dropped, least recently used first, once they hold more than this.
+  void setBudget(std::size_t bytes);
   // A texture for drawing `picture` at w x h pixels; null if the picture cannot be drawn.
   SDL_Texture* get(const Picture& picture, int w, int h);
   // The picture at exactly w x h with its pixels multiplied by a colour (0xRRGGBBAA), so it
