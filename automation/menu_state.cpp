@@ -96,6 +96,12 @@ void addMenuState(engine::Engine& engine, Json& a) {
     a["map"] = mapView(engine);
     a["lives_clock"] = livesClock(engine);
     a["focus"] = focusPath(engine);
+  } else if (scene == "MainPlayScene") {
+    a["panels"] = openPanels(
+        engine, "Canvas",
+        {"PanelBG", "PanelBG1", "Panelwin", "Panellose", "Panel_buy_bubble", "Panel_buy_time", "Panelset", "Panelquit",
+         "Panel_buy_clour", "Panel_buy_clean", "Panel_nolife", "Panel_social", "Panel_Guide", "Panel_load_error"});
+    a["focus"] = focusPath(engine);
   }
 }
 

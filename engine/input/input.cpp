@@ -120,7 +120,25 @@ bool Input::menuDown(MenuAction action) const {
   return std::any_of(bound.begin(), bound.end(), keyDown);
 }
 
-void Input::takeMenuAction(MenuAction action) { menuTaken_[std::size_t(action)] = true; }
+void Input::takeMenuAction(MenuAction action) {
+  menuTaken_[std::size_t(action)] = true;
+  // Choosing or going back by a key that is held stays the menu's until it is let go: the
+  // play screen reads back as held.
+  if (action == MenuAction::accept || action == MenuAction::cancel) heldByMenu_[std::size_t(action)] = true;
+  if (action == MenuAction::accept || action == MenuAction::left || action == MenuAction::right) withdrawKeyboardAim();
+}
+
+// The keyboard and pad aim ran before the menu took the press: undo this frame's turn, and end
+// the aim's touch unseen so that it never becomes a shot.
+void Input::withdrawKeyboardAim() {
+  aimAngle_ = aimBeforeStep_;
+  std::erase_if(pending_, [](const PointerEvent& e) { return e.source == Source::Keyboard; });
+  keyboardTouch_ = false;
+  const int i = indexOf(Source::Keyboard, 0);
+  if (i < 0) return;
+  pointers_[std::size_t(i)].taken = true;
+  touches_[std::size_t(i)].phase = TouchPhase::Ended;
+}
 
 void Input::captureNextKey() {
   capturing_ = true;
@@ -189,7 +207,6 @@ void Input::newFrame(float dt) {
   }
   pressed_.clear();
   released_.clear();
-  menuTaken_ = {};
   pointerMoved_ = std::exchange(pendingPointerMoved_, false);
   frameSeconds_ = dt;
   mouseDown_ = {};
@@ -198,6 +215,12 @@ void Input::newFrame(float dt) {
   pendingWheel_ = {};
   applyKeys();
   pads_.newFrame();
+  menuTaken_ = {};
+  for (const MenuAction a : {MenuAction::accept, MenuAction::cancel}) {
+    bool& held = heldByMenu_[std::size_t(a)];
+    held = held && menuHeld(a);
+    menuTaken_[std::size_t(a)] = held;
+  }
   stepKeyboardAim(dt);
   applyPending();
 }
@@ -313,6 +336,7 @@ void Input::stepKeyboardAim(float dt) {
   else rate = padTurnRate(stick, aimAngle_);
   const bool fire = actionDown(InputAction::fire);
   const float before = aimAngle_;
+  aimBeforeStep_ = before;
   aimAngle_ = std::clamp(aimAngle_ + rate * std::clamp(dt, 0.0f, 0.1f), kAimMin, kAimMax);
   const bool turning = rate != 0 || actionDown(InputAction::aimLeft) || actionDown(InputAction::aimRight);
   if (!keyboardTouch_ && (turning || fire)) {

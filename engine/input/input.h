@@ -56,7 +56,9 @@ class Input {
   bool menuHeld(MenuAction action) const;
   bool menuDown(MenuAction action) const;
   // The UI has answered this press: menuDown, and the fire or back action the press also is,
-  // read as not pressed for the rest of the frame.
+  // read as not pressed for the rest of the frame (choose and back: until the press is let go).
+  // A press the keyboard or pad aim also saw (fire, the left and right arrows) leaves the aim
+  // as it was and never becomes a shot.
   void takeMenuAction(MenuAction action);
   // The mouse moved or a pointer went down this frame: the player's hand is on the pointer.
   bool pointerMoved() const { return pointerMoved_; }
@@ -130,6 +132,7 @@ class Input {
   void applyPending();
   void applyKeys();
   void stepKeyboardAim(float dt);
+  void withdrawKeyboardAim();
   bool keyActionHeld(InputAction action) const;
   bool taken(InputAction action) const;
   Vec2 aimPoint() const;
@@ -156,6 +159,8 @@ class Input {
   Gamepads pads_;
   InputDevice lastDevice_ = InputDevice::pointer;
   std::array<bool, kMenuActions.size()> menuTaken_{};
+  std::array<bool, kMenuActions.size()> heldByMenu_{};  // taken presses not yet let go
+  float aimBeforeStep_ = 90;
   bool pointerMoved_ = false, pendingPointerMoved_ = false;
   float frameSeconds_ = 0;
   bool capturing_ = false;

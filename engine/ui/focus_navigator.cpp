@@ -184,7 +184,8 @@ void FocusNavigator::update(Input& input, const std::vector<UiNode>& nodes) {
 
   // One menu action a frame: a key bound to fire or back that is also an arrow only moves.
   if (const std::optional<MenuAction> d = direction(input)) {
-    input.takeMenuAction(*d);
+    // Without a button to move to, the arrow is the scene's: on the play screen it aims.
+    if (focus_) input.takeMenuAction(*d);
     if (!ringShown_ || !focus_) {
       ringShown_ = focus_ != nullptr;
     } else {
@@ -196,10 +197,16 @@ void FocusNavigator::update(Input& input, const std::vector<UiNode>& nodes) {
     }
     return;
   }
-  if (input.menuDown(MenuAction::accept) && focus_) {
-    input.takeMenuAction(MenuAction::accept);
-    if (ringShown_) focus_->click();
-    ringShown_ = true;
+  if (input.menuDown(MenuAction::accept)) {
+    if (focus_) {
+      input.takeMenuAction(MenuAction::accept);
+      if (ringShown_) focus_->click();
+      ringShown_ = true;
+    } else {
+      // The press went to the game (a shot): a panel that opens next wants a press of its own
+      // to show the ring before one chooses.
+      ringShown_ = false;
+    }
   }
   if (input.menuDown(MenuAction::cancel) && layer != nullptr && layer->cancel && layer->cancel->isInteractable()) {
     input.takeMenuAction(MenuAction::cancel);

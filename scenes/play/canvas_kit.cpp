@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/label.h"
+#include "scenes/common/menu_kit.h"
 
 namespace scenes {
 
@@ -41,6 +42,7 @@ GameObject& panel(Scene& scene, std::string name, engine::Transform* canvas, std
                   std::string title) {
   GameObject& p = picture(scene, std::move(name), canvas, kCentre, {0, 0}, size, pictureName);
   labelAt(scene, "Title", &p.transform(), size, {size.x / 2 - 200, 22.08f, 400, 58.8f}, std::move(title), 40);
+  menu::focusPanel(p, nullptr);
   p.setActive(false);
   return p;
 }

@@ -26,7 +26,8 @@ engine::Label& labelAt(engine::Scene& scene, std::string name, engine::Transform
                        Place place, std::string text, float fontSize);
 engine::GameObject& buttonAt(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Vec2 parentSize,
                              Place place, std::string_view pictureName);
-// A centred panel picture with its heading, hidden until the game opens it.
+// A centred panel picture with its heading, hidden until the game opens it. The keys and the pad
+// reach its buttons (menu::focusPanel names the first and the one back presses).
 engine::GameObject& panel(engine::Scene& scene, std::string name, engine::Transform* canvas,
                           std::string_view pictureName, engine::Vec2 size, std::string title);
 // Dark words on a panel's cream.

@@ -10,6 +10,7 @@
 #include "game/tutorial/guide_action.h"
 #include "game/tutorial/guide_table.h"
 #include "game/tutorial/panel_guide.h"
+#include "scenes/common/menu_kit.h"
 #include "scenes/common/places.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/play/canvas_kit.h"
@@ -92,6 +93,8 @@ void buildGuidePanels(engine::Engine& engine, Scene& scene, Transform* canvas) {
         .setActive(false);
   }
   buildGift(scene, guide);
+  // Only the shown backdrop's "yes" can take the focus, so the guide needs no first button.
+  menu::focusPanel(guide, nullptr);
   guide.setActive(false);
 
   if (GameObject* finger = canvas->gameObject().findPath("Panel_Finger")) finger->addBehaviour<tutorial::GuideAction>();

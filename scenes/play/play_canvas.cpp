@@ -25,6 +25,7 @@
 #include "game/outcome/score_change.h"
 #include "game/outcome/target.h"
 #include "game/tutorial/endanim.h"
+#include "scenes/common/menu_kit.h"
 #include "scenes/common/places.h"
 #include "scenes/common/replay_on_show.h"
 #include "scenes/common/scene_kit.h"
@@ -250,7 +251,8 @@ void buildLoadError(Scene& scene, engine::Transform* canvas) {
                                 "This level could not be loaded.", 30);
   text.color = {0.3f, 0.2f, 0.12f, 1};
   text.outline = 0;
-  buttonAt(scene, "Button_back", &error.transform(), boxSize, place("bgone", "yes"), "button_back");
+  GameObject& back = buttonAt(scene, "Button_back", &error.transform(), boxSize, place("bgone", "yes"), "button_back");
+  menu::focusPanel(error, &back, &back);
   error.setActive(false);
 }
 

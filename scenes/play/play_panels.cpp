@@ -14,6 +14,7 @@
 #include "game/outcome/main_layer_manager.h"
 #include "game/outcome/score_change.h"
 #include "game/outcome/you_win.h"
+#include "scenes/common/menu_kit.h"
 #include "scenes/common/places.h"
 #include "scenes/play/canvas_kit.h"
 
@@ -82,8 +83,10 @@ void buildPausePanel(Scene& scene, Transform* canvas, MainLayerManager& layers) 
                 &MainLayerManager::gamePauseExit);
   handlerButton(scene, "ButtonRetry", p, size, place("planset", "retry"), "button_retry", layers,
                 &MainLayerManager::gamePauseAgain);
-  handlerButton(scene, "ButtonContinue", p, size, place("planset", "continue"), "button_continue", layers,
-                &MainLayerManager::gamesetcontinue);
+  GameObject& resume = handlerButton(scene, "ButtonContinue", p, size, place("planset", "continue"), "button_continue",
+                                     layers, &MainLayerManager::gamesetcontinue);
+  // Back on the pause panel asks whether to leave, as it does in play.
+  menu::focusPanel(pause, nullptr, &resume);
   handlerButton(scene, "ButtonFriends", p, size, {518, 20, 88, 88}, "button_friends", layers,
                 &MainLayerManager::OpenFBLayer);
   panelText(labelAt(scene, "ColoursLabel", p, size, place("planset", "colours_label"), "Colours", 30));
@@ -106,8 +109,10 @@ void buildQuitPanel(Scene& scene, Transform* canvas, MainLayerManager& layers) {
   GameObject& quit = panel(scene, "Panelquit", canvas, "planquit", size, "Leave Level?");
   Transform* q = &quit.transform();
   panelText(labelAt(scene, "Text", q, size, place("planquit", "text"), "This try will be lost.", 32));
-  handlerButton(scene, "ButtonNo", q, size, place("planquit", "no"), "button_no", layers,
-                &MainLayerManager::gameexitcontinue);
+  GameObject& no = handlerButton(scene, "ButtonNo", q, size, place("planquit", "no"), "button_no", layers,
+                                 &MainLayerManager::gameexitcontinue);
+  // Back held keeps the question up, so it has no back button of its own.
+  menu::focusPanel(quit, nullptr, &no);
   handlerButton(scene, "ButtonYes", q, size, place("planquit", "yes"), "button_yes", layers,
                 &MainLayerManager::gameExitBack);
   layers.planquit = quit.ref();
@@ -125,8 +130,10 @@ GameObject& buildBoosterPanel(Scene& scene, Transform* canvas, MainLayerManager&
   GameObject& short_ = pictureAt(scene, marker, b, size, place(look, marker), marker);
   labelAt(scene, "Text", &short_.transform(), pictureSize(marker), place(marker, "text"), "Too few coins", 22);
   short_.setActive(false);
-  wordButton(scene, "ButtonBuy", b, size, place(look, "buy"), "button_buy", "Buy", layers, buy);
-  handlerButton(scene, "ButtonClose", b, size, place(look, "close"), "button_close", layers, close);
+  GameObject& buyButton = wordButton(scene, "ButtonBuy", b, size, place(look, "buy"), "button_buy", "Buy", layers, buy);
+  GameObject& closeButton =
+      handlerButton(scene, "ButtonClose", b, size, place(look, "close"), "button_close", layers, close);
+  menu::focusPanel(booster, &closeButton, &buyButton);
   (std::string_view(marker) == "notEnoughtclor" ? layers.notEnoughtclor : layers.notEnoughtclean) = short_.ref();
   return booster;
 }
@@ -147,8 +154,9 @@ void buildWinPanel(Scene& scene, Transform* canvas, MainLayerManager& layers) {
                 &MainLayerManager::gameDealyNext);
   handlerButton(scene, "ButtonShare", r, size, place("planwin", "share"), "button_share", layers,
                 &MainLayerManager::ShareButton);
-  handlerButton(scene, "ButtonNext", r, size, place("planwin", "next"), "button_next", layers,
-                &MainLayerManager::gamenext);
+  GameObject& next = handlerButton(scene, "ButtonNext", r, size, place("planwin", "next"), "button_next", layers,
+                                   &MainLayerManager::gamenext);
+  menu::focusPanel(win, nullptr, &next);
   layers.planwin = win.ref();
 }
 
@@ -160,8 +168,9 @@ void buildLosePanel(Scene& scene, Transform* canvas, MainLayerManager& layers) {
   pictureAt(scene, "NoTimeInfor", l, size, place("planlose", "heading"), "NoTimeInfor").setActive(false);
   labelAt(scene, "HeadingText", l, size, place("planlose", "heading_text"), "So close!", 40);
   liveNumber(scene, "ScoreText", l, size, place("planlose", "ScoreText"), 48);
-  handlerButton(scene, "ButtonRetry", l, size, place("planlose", "retry"), "button_retry", layers,
-                &MainLayerManager::gameLoseAgain);
+  GameObject& retry = handlerButton(scene, "ButtonRetry", l, size, place("planlose", "retry"), "button_retry", layers,
+                                    &MainLayerManager::gameLoseAgain);
+  menu::focusPanel(lose, nullptr, &retry);
   handlerButton(scene, "ButtonHome", l, size, place("planlose", "home"), "button_home", layers,
                 &MainLayerManager::gameFaildBack);
   layers.planlose = lose.ref();
@@ -184,12 +193,14 @@ void buildOffers(Scene& scene, Transform* canvas, MainLayerManager& layers) {
       text.setActive(i < 2);
     }
     labelAt(scene, "Price", b, size, place(look, "price"), std::to_string(core::G.price_bubbles), 40);
-    wordButton(scene, "ButtonBuy", b, size, place(look, "buy"), "button_buy", time ? "+20 s" : "+5", layers,
-               time ? &MainLayerManager::Plan_buy_times : &MainLayerManager::Plan_buy_bubbles);
+    GameObject& more =
+        wordButton(scene, "ButtonBuy", b, size, place(look, "buy"), "button_buy", time ? "+20 s" : "+5", layers,
+                   time ? &MainLayerManager::Plan_buy_times : &MainLayerManager::Plan_buy_bubbles);
     wordButton(scene, "ButtonNoThanks", b, size, place(look, "no_thanks"), "button_no_thanks", "No thanks", layers,
                &MainLayerManager::cancelPlanBuy);
-    handlerButton(scene, "ButtonClose", b, size, place(look, "close"), "button_close", layers,
-                  &MainLayerManager::cancelPlanBuy);
+    GameObject& closeButton = handlerButton(scene, "ButtonClose", b, size, place(look, "close"), "button_close", layers,
+                                            &MainLayerManager::cancelPlanBuy);
+    menu::focusPanel(buy, &closeButton, &more);
     (time ? layers.plan_time : layers.plan_bubble) = buy.ref();
   }
 }
@@ -200,8 +211,10 @@ void buildNoLifePanel(Scene& scene, Transform* canvas, MainLayerManager& layers)
   Transform* n = &none.transform();
   panelText(labelAt(scene, "Text", n, size, place("plan_nolife", "text"), "Rest a little, pup!", 34));
   panelText(labelAt(scene, "Clock", n, size, place("plan_nolife", "clock"), "1 per 10 min", 26));
-  handlerButton(scene, "ButtonOk", n, size, place("plan_nolife", "ok"), "button_ok", layers,
-                &MainLayerManager::NoLifeOk);
+  GameObject& ok = handlerButton(scene, "ButtonOk", n, size, place("plan_nolife", "ok"), "button_ok", layers,
+                                 &MainLayerManager::NoLifeOk);
+  // OK is the only way on from here: back presses it too rather than asking to leave.
+  menu::focusPanel(none, &ok, &ok);
   layers.plan_nolife = none.ref();
 }
 
@@ -210,10 +223,11 @@ void buildSocialPanel(Scene& scene, Transform* canvas, MainLayerManager& layers)
   GameObject& social = panel(scene, "Panel_social", canvas, "plan_social", size, "Play Together");
   Transform* s = &social.transform();
   panelText(labelAt(scene, "Text", s, size, place("plan_social", "text"), "Invite a friend to play!", 32));
-  wordButton(scene, "ButtonInvite", s, size, place("plan_social", "invite"), "button_long_green", "Invite", layers,
-             &MainLayerManager::GooglePlusBtnClicked);
-  handlerButton(scene, "ButtonClose", s, size, place("plan_social", "close"), "button_close", layers,
-                &MainLayerManager::CloseFBLayer);
+  GameObject& invite = wordButton(scene, "ButtonInvite", s, size, place("plan_social", "invite"), "button_long_green",
+                                  "Invite", layers, &MainLayerManager::GooglePlusBtnClicked);
+  GameObject& closeButton = handlerButton(scene, "ButtonClose", s, size, place("plan_social", "close"), "button_close",
+                                          layers, &MainLayerManager::CloseFBLayer);
+  menu::focusPanel(social, &closeButton, &invite);
   layers.faceBookPanel = social.ref();
 }
 

@@ -76,6 +76,75 @@ TEST(MenuInput, ATakenPressIsNoLongerTheGamesFireOrBack) {
   EXPECT_FALSE(in.menuDown(MenuAction::cancel));
 }
 
+// The aim's touch a press made before the menu took it never reaches the game: no touch this
+// frame or later, so no shot, and the aim stays where it was.
+TEST(MenuInput, APressTheMenuTakesNeverBecomesAShotOrATurn) {
+  struct Case {
+    const char* what;
+    SDL_Keycode key;  // SDLK_UNKNOWN for a pad button
+    int pad;
+    MenuAction action;
+    bool aimingBefore;  // the aim's touch is already down from turning
+  };
+  const Case cases[] = {{"Enter", SDLK_RETURN, -1, MenuAction::accept, false},
+                        {"Enter while aiming", SDLK_RETURN, -1, MenuAction::accept, true},
+                        {"A", SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_A, MenuAction::accept, false},
+                        {"A while aiming", SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_A, MenuAction::accept, true},
+                        {"left arrow", SDLK_LEFT, -1, MenuAction::left, false},
+                        {"d-pad left", SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT, MenuAction::left, false}};
+  for (const Case& c : cases) {
+    Input in;
+    if (c.aimingBefore) {
+      in.tapKey(SDLK_RIGHT);
+      in.newFrame(0.016f);
+      in.newFrame(0.016f);
+      ASSERT_EQ(in.touchCount(), 1) << c.what;
+    }
+    const float angle = in.keyboardAimAngle();
+    if (c.key != SDLK_UNKNOWN) in.injectKey(c.key, true);
+    else in.handleEvent(padButton(c.pad, true), ScreenMapping{});
+    in.newFrame(0.016f);
+    ASSERT_TRUE(in.menuDown(c.action)) << c.what;
+    in.takeMenuAction(c.action);
+    if (c.key != SDLK_UNKNOWN) in.injectKey(c.key, false);
+    else in.handleEvent(padButton(c.pad, false), ScreenMapping{});
+    for (int frame = 0; frame < 3; ++frame) {
+      EXPECT_EQ(in.touchCount(), 0) << c.what << ", frame " << frame;
+      EXPECT_EQ(in.keyboardAimAngle(), angle) << c.what << ", frame " << frame;
+      in.newFrame(0.016f);
+    }
+  }
+}
+
+// Without the menu taking it, the same fire press is the game's shot: a touch that ends.
+TEST(MenuInput, AFirePressNoMenuTakesIsATouchThatEnds) {
+  Input in;
+  in.tapKey(SDLK_RETURN);
+  in.newFrame(0.016f);
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Began);
+  in.newFrame(0.016f);
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(in.getTouch(0).phase, TouchPhase::Ended);
+}
+
+// The play screen reads back as held: a back press a panel took stays the panel's until let go.
+TEST(MenuInput, ATakenBackPressStaysTakenWhileHeld) {
+  Input in;
+  in.injectKey(SDLK_ESCAPE, true);
+  in.newFrame(0.016f);
+  in.takeMenuAction(MenuAction::cancel);
+  in.newFrame(0.016f);
+  EXPECT_FALSE(in.backKey()) << "still held";
+  EXPECT_FALSE(in.menuHeld(MenuAction::cancel));
+  in.injectKey(SDLK_ESCAPE, false);
+  in.newFrame(0.016f);
+  in.injectKey(SDLK_ESCAPE, true);
+  in.newFrame(0.016f);
+  EXPECT_TRUE(in.backKey()) << "a new press is the game's again";
+  EXPECT_TRUE(in.menuDown(MenuAction::cancel));
+}
+
 TEST(MenuInput, ACapturedKeyDoesNothingButWaitToBeTaken) {
   Input in;
   in.captureNextKey();
