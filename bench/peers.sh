@@ -103,8 +103,13 @@ measure() {
   [ -z "$window" ] && { echo "$name: no window" >&2; kill "$pid"; wait "$pid" 2>/dev/null || true; return; }
   shown=$(echo "($(now) - $launched) * 1000" | bc | cut -d. -f1)
   t=$(first_screen "$window" "$launched")
-  # Into a game where the program opens on a menu.
+  # Into a game where the program opens on a menu; Glimmerpop's first level opens with its
+  # aiming guide, closed by the tick at the bottom of the panel.
   xdotool windowfocus "$window" 2>/dev/null || true
+  if [ "$how" = mouse ]; then
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 737 / 1000)) click 1
+  fi
   for _ in $(seq "$enter"); do
     xdotool key Return
     sleep 0.7

@@ -124,7 +124,20 @@ bool SoftwareTarget::copyTurned(const SoftTexture& texture, const SDL_FRect& dst
     auto* out =
         reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + row * surface_->pitch) + drawn.x;
     const std::uint32_t* in = turned.pixels.row(row - at.y) + (drawn.x - at.x);
-    blendRow(out, in, drawn.w);
+    for (int i = 0; i < drawn.w; ++i) {
+      const std::uint32_t p = in[i], a = p >> 24;
+      if (a == 0) continue;
+      if (a == 255) {
+        out[i] = p;
+        continue;
+      }
+      // Premultiplied: what shows through is scaled by what the picture leaves, two channels a
+      // multiply.
+      const std::uint32_t keep = 255 - a, d = out[i];
+      const std::uint32_t rb = (((d & 0xFF00FF) * keep + 0x800080) >> 8) & 0xFF00FF;
+      const std::uint32_t ag = ((((d >> 8) & 0xFF00FF) * keep + 0x800080) >> 8) & 0xFF00FF;
+      out[i] = p + (rb | ag << 8);
+    }
   }
   return true;
 }
@@ -172,23 +185,30 @@ const SoftwareTarget::Turned& SoftwareTarget::turnedPicture(const SoftTexture& t
   out.h = bh;
   out.data.assign(std::size_t(bw) * std::size_t(bh), 0);
 
-  const int tw = texture.width(), th = texture.height();
+  // The picture premultiplied, with a border of nothing so that every sample reads four
+  // pixels without a test.
+  const int tw = texture.width(), th = texture.height(), pw = tw + 2;
+  premultiplied_.assign(std::size_t(pw) * std::size_t(th + 2), 0);
+  for (int ty = 0; ty < th; ++ty) {
+    const std::uint32_t* in = texture.row(ty);
+    std::uint32_t* row = premultiplied_.data() + std::size_t(ty + 1) * std::size_t(pw) + 1;
+    for (int tx = 0; tx < tw; ++tx) {
+      const std::uint32_t p = in[tx], a = alpha ? p >> 24 : 255;
+      row[tx] = a << 24 | blend_detail::div255(((p >> 16) & 0xFF) * a) << 16 |
+                blend_detail::div255(((p >> 8) & 0xFF) * a) << 8 | blend_detail::div255((p & 0xFF) * a);
+    }
+  }
+  // Two channels at a time, weights out of 256.
+  const auto mix = [](std::uint32_t p, std::uint32_t q, std::uint32_t weight) {
+    const std::uint32_t rb = (((p & 0xFF00FF) * (256 - weight) + (q & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
+    const std::uint32_t ag =
+        ((((p >> 8) & 0xFF00FF) * (256 - weight) + ((q >> 8) & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
+    return rb | ag << 8;
+  };
+  const bool modulated = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
   const float kx = float(tw) / w, ky = float(th) / h;
   constexpr float kOne = 65536.0f;
   const auto stepX = std::int32_t(std::lround(cs * kx * kOne)), stepY = std::int32_t(std::lround(-sn * ky * kOne));
-  using blend_detail::div255;
-  auto premultiplied = [&](int tx, int ty, std::uint32_t c[4]) {
-    if (tx < 0 || ty < 0 || tx >= tw || ty >= th) {
-      c[0] = c[1] = c[2] = c[3] = 0;
-      return;
-    }
-    const std::uint32_t p = texture.row(ty)[tx];
-    const std::uint32_t a = alpha ? p >> 24 : 255;
-    c[0] = div255(((p >> 16) & 0xFF) * a);
-    c[1] = div255(((p >> 8) & 0xFF) * a);
-    c[2] = div255((p & 0xFF) * a);
-    c[3] = a;
-  };
   for (int j = 0; j < bh; ++j) {
     // The picture's coordinates (16.16, from pixel centres) of this row's first pixel.
     const float dx = float(slot->dx) + 0.5f - center.x, dy = float(slot->dy + j) + 0.5f - center.y;
@@ -199,23 +219,16 @@ const SoftwareTarget::Turned& SoftwareTarget::turnedPicture(const SoftTexture& t
     for (int i = 0; i < bw; ++i, sx += stepX, sy += stepY) {
       const int x0 = sx >> 16, y0 = sy >> 16;
       if (x0 < -1 || y0 < -1 || x0 >= tw || y0 >= th) continue;
+      const std::uint32_t* p = premultiplied_.data() + std::size_t(y0 + 1) * std::size_t(pw) + std::size_t(x0 + 1);
       const std::uint32_t wx = std::uint32_t(sx >> 8) & 0xFF, wy = std::uint32_t(sy >> 8) & 0xFF;
-      std::uint32_t c00[4], c10[4], c01[4], c11[4], s[4];
-      premultiplied(x0, y0, c00);
-      premultiplied(x0 + 1, y0, c10);
-      premultiplied(x0, y0 + 1, c01);
-      premultiplied(x0 + 1, y0 + 1, c11);
-      for (int k = 0; k < 4; ++k) {
-        const std::uint32_t top = c00[k] * (256 - wx) + c10[k] * wx, bottom = c01[k] * (256 - wx) + c11[k] * wx;
-        s[k] = (top * (256 - wy) + bottom * wy) >> 16;
+      std::uint32_t c = mix(mix(p[0], p[1], wx), mix(p[pw], p[pw + 1], wx), wy);
+      if (modulated && c != 0) {
+        using blend_detail::div255;
+        const std::uint32_t ca = div255((c >> 24) * tint.a);
+        c = ca << 24 | div255(div255(((c >> 16) & 0xFF) * tint.r) * tint.a) << 16 |
+            div255(div255(((c >> 8) & 0xFF) * tint.g) * tint.a) << 8 | div255(div255((c & 0xFF) * tint.b) * tint.a);
       }
-      const std::uint32_t a = div255(s[3] * tint.a);
-      if (a == 0) continue;
-      // Back to straight alpha, modulated, as the row blend takes it.
-      auto straight = [&](std::uint32_t premul, std::uint32_t mod) {
-        return std::min<std::uint32_t>(255, div255(premul * mod) * 255 / std::max<std::uint32_t>(1, s[3]));
-      };
-      row[i] = a << 24 | straight(s[0], tint.r) << 16 | straight(s[1], tint.g) << 8 | straight(s[2], tint.b);
+      row[i] = c;
     }
   }
   return *slot;

@@ -84,7 +84,7 @@ class SoftwareTarget {
   };
   struct TurnedPixels {
     int w = 0, h = 0;
-    std::vector<std::uint32_t> data;  // straight ARGB
+    std::vector<std::uint32_t> data;  // premultiplied ARGB
     const std::uint32_t* row(int y) const { return data.data() + std::size_t(y) * std::size_t(w); }
   };
   struct Turned {
@@ -117,6 +117,7 @@ class SoftwareTarget {
   std::vector<Uint8> kept_;
   std::size_t keptCount_ = 0;
   std::vector<Turned> turned_;
+  std::vector<std::uint32_t> premultiplied_;  // the picture being turned
   std::uint64_t turnedUse_ = 0;
 };
 
