@@ -46,8 +46,10 @@ engine::GameObject& wordButtonAt(engine::Scene& scene, std::string name, engine:
       buttonAt(scene, std::move(name), parent, parentSize, place, picture, std::move(owner), std::move(action));
   // The long buttons keep their word between x 52 and 224 of 276.
   const float scale = place.w / 276;
+  // A word too long for a small button (or a changing one, as a palette's name) comes out smaller.
   labelAt(scene, "Label", &button.transform(), {place.w, place.h},
-          {52 * scale, 0.2f * place.h, 172 * scale, 0.52f * place.h}, std::move(word), 0.4f * place.h);
+          {52 * scale, 0.2f * place.h, 172 * scale, 0.52f * place.h}, std::move(word), 0.4f * place.h)
+      .shrinkToFit = true;
   return button;
 }
 

@@ -65,11 +65,8 @@ GameObject& settingsPanel(Scene& scene, engine::Transform* canvas, menus::MainMe
   bodyText(labelAt(scene, "MusicLabel", t, size, place("menu_planset", "music_label"), "Music", 30));
   bodyText(labelAt(scene, "SoundLabel", t, size, place("menu_planset", "sound_label"), "Sound", 30));
   bodyText(labelAt(scene, "ColoursLabel", t, size, place("menu_planset", "colours_label"), "Colours", 30));
-  GameObject& colours =
-      wordButtonAt(scene, "ButtonColours", t, size, place("menu_planset", "colours"), "button_long_green",
-                   std::string(core::paletteName(core::activePalette())), &menu, [&menu] { menu.NextPalette(); });
-  // The longest palette name, "High contrast", fits the button only a size down.
-  colours.findChild("Label")->getBehaviour<engine::Label>()->fontSize = 26;
+  wordButtonAt(scene, "ButtonColours", t, size, place("menu_planset", "colours"), "button_long_green",
+               std::string(core::paletteName(core::activePalette())), &menu, [&menu] { menu.NextPalette(); });
   bodyText(labelAt(scene, "MotionLabel", t, size, place("menu_planset", "motion_label"), "Reduce motion", 30));
   wordButtonAt(scene, "ButtonMotion", t, size, place("menu_planset", "motion"), "button_long_green", "Off", &menu,
                [&menu] { menu.ToggleMotion(); });
@@ -127,7 +124,7 @@ GameObject& ratePanel(Scene& scene, engine::Transform* canvas, menus::MainMenu& 
   const Vec2 size = pictureSize("RatePanel");
   GameObject& p = dimmedPanel(scene, "RatePanel", canvas, "RatePanel", size, "Having Fun?");
   engine::Transform* t = &p.findChild("Box")->transform();
-  bodyText(labelAt(scene, "Text", t, size, place("RatePanel", "text"), "Give Glimmerpop a few stars!", 32));
+  bodyText(labelAt(scene, "Text", t, size, place("RatePanel", "text"), "Give Glimmerpop a few stars!", 28));
   wordButtonAt(scene, "ButtonRate", t, size, place("RatePanel", "rate"), "button_long_green", "Rate", &menu,
                [&menu] { menu.Rate_me(); });
   engine::Ref<GameObject> self(&p);
@@ -145,7 +142,7 @@ GameObject& noLivesPanel(Scene& scene, engine::Transform* canvas, menus::MainMen
   engine::Transform* t = &p.findChild("Box")->transform();
   auto& clock = p.addBehaviour<progress::LifeTime>();
   clock.lift_number = &labelAt(scene, "lift_number", t, size, place("noEnoughHeart", "lift_number"), "0", 40);
-  bodyText(labelAt(scene, "Text", t, size, place("noEnoughHeart", "text"), "A life comes back every ten minutes.", 24));
+  bodyText(labelAt(scene, "Text", t, size, place("noEnoughHeart", "text"), "A life comes back every ten minutes.", 22));
   clock.life_time = &bodyText(labelAt(scene, "life_time", t, size, place("noEnoughHeart", "life_time"), "00:00", 34));
   bodyText(labelAt(scene, "Price", t, size, place("noEnoughHeart", "price"), "1000", 34));
   engine::Ref<GameObject> self(&p);

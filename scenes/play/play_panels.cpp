@@ -50,7 +50,8 @@ GameObject& wordButton(Scene& scene, std::string name, Transform* parent, Vec2 p
   GameObject& button = handlerButton(scene, std::move(name), parent, parentSize, place, look, layers, handler);
   const bool withIcon = look == "button_buy";
   labelAt(scene, "Label", &button.transform(), pictureSize(look), scenes::place(look, "label"), std::move(words),
-          withIcon ? 36 : 28);
+          withIcon ? 36 : 28)
+      .shrinkToFit = true;  // some words change (a palette's name)
   return button;
 }
 
@@ -90,10 +91,8 @@ void buildPausePanel(Scene& scene, Transform* canvas, MainLayerManager& layers) 
   handlerButton(scene, "ButtonFriends", p, size, {518, 20, 88, 88}, "button_friends", layers,
                 &MainLayerManager::OpenFBLayer);
   panelText(labelAt(scene, "ColoursLabel", p, size, place("planset", "colours_label"), "Colours", 30));
-  GameObject& colours = wordButton(scene, "ButtonColours", p, size, place("planset", "colours"), "button_long_green",
-                                   "", layers, &MainLayerManager::NextPalette);
-  // The longest palette name, "High contrast", fits the button only a size down.
-  colours.findChild("Label")->getBehaviour<engine::Label>()->fontSize = 26;
+  wordButton(scene, "ButtonColours", p, size, place("planset", "colours"), "button_long_green", "", layers,
+             &MainLayerManager::NextPalette);
   panelText(labelAt(scene, "MotionLabel", p, size, place("planset", "motion_label"), "Reduce motion", 30));
   wordButton(scene, "ButtonMotion", p, size, place("planset", "motion"), "button_long_green", "", layers,
              &MainLayerManager::ToggleMotion);

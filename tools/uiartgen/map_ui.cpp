@@ -155,7 +155,7 @@ void mapPanels(Catalogue& c) {
       PathData rule;
       rule.M(f.x + 40, top - 10).L(f.x + f.w - 40, top - 10);
       f.svg.path(rule, line(Colour::hex("#E6CB95"), 3));
-      f.place(std::string(rows[i]) + "_label", f.x + 24, top + 12, 240, 60);
+      f.place(std::string(rows[i]) + "_label", f.x + 16, top + 12, 256, 60);  // room for "Reduce motion"
       f.place(rows[i], f.x + 276, top, 260, 84);
     }
     f.closePlace();
