@@ -169,6 +169,13 @@ void MainLayerManager::gamePauseExit() {
 }
 
 void MainLayerManager::gameexitcontinue() {
+  // Asked by the back key over the pause panel: "no" goes back to that panel, still paused,
+  // instead of letting the game run under it.
+  if (shownNow(planset)) {
+    show(planquit, false);
+    click();
+    return;
+  }
   lock();
   show(planbg, false);
   show(planquit, false);

@@ -131,6 +131,24 @@ TEST_F(PanelsConsole, BackKeyOpensTheQuitQuestionOnceTheGoalPanelIsGone) {
   EXPECT_EQ(ok("state")["paused"], false);
 }
 
+// The back key over the pause panel asks too; "no" leaves the game paused under its panel.
+TEST_F(PanelsConsole, NoToTheQuestionAskedOverThePausePanelGoesBackToIt) {
+  startPair("pair_top_shots.txt");
+  ok("click Canvas/Panelmain/ButtonPause");
+  ok("key back");
+  ok("frames 2");
+  ASSERT_TRUE(shown("Canvas/Panelquit"));
+  ok("click Canvas/Panelquit/ButtonNo");
+  ok("frames 30");
+  EXPECT_FALSE(shown("Canvas/Panelquit"));
+  EXPECT_TRUE(shown("Canvas/Panelset"));
+  EXPECT_TRUE(shown("Canvas/PanelBG"));
+  EXPECT_EQ(ok("state")["paused"], true);
+  ok("click Canvas/Panelset/ButtonContinue");
+  ok("frames 30");
+  EXPECT_EQ(ok("state")["paused"], false);
+}
+
 // Leaving goes to the map; until there is one the level starts again as a new attempt, which
 // takes a life.
 TEST_F(PanelsConsole, QuitFromThePausePanelLeavesTheLevel) {
