@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "automation/console.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/render/render_system.h"
+#include "engine/store/store_system.h"
+#include "game/core/commondata.h"
+#include "game/core/g.h"
+#include "scenes/register_scenes.h"
 
 namespace automation::testing {
 
@@ -45,6 +52,38 @@ struct ConsoleFixture : ::testing::Test {
   engine::Engine engine;
   engine::RenderSystem* render = nullptr;
   std::unique_ptr<Console> console;
+};
+
+// The game's scenes on that console, from a fresh start of the game's globals. The first-time
+// guides count as seen unless a test is about them.
+struct GameConsoleFixture : ConsoleFixture {
+  enum class Guides { seen, unseen };
+
+  explicit GameConsoleFixture(Guides guides = Guides::seen) {
+    core::resetCommondata();
+    core::resetG();
+    scenes::registerScenes(engine);
+    if (guides == Guides::seen)
+      for (int i = 1; i <= 20; ++i) store().setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);
+  }
+  ~GameConsoleFixture() override {
+    core::resetCommondata();
+    core::resetG();
+  }
+
+  engine::SettingsStore& store() { return engine::StoreSystem::of(engine).settings(); }
+  bool shown(const std::string& path) {
+    const engine::GameObject* o = engine.scenes().find(path);
+    return o != nullptr && o->activeInHierarchy();
+  }
+  // The aim from the firing slot at the centre of cell (row, col), in degrees.
+  double angleAt(int row, int col) {
+    const Json slot = ok("state")["slot"];
+    const Json cell = ok("cell " + std::to_string(row) + " " + std::to_string(col));
+    return std::atan2(cell["y"].get<double>() - slot["y"].get<double>(),
+                      cell["x"].get<double>() - slot["x"].get<double>()) *
+           180.0 / 3.14159265358979;
+  }
 };
 
 }  // namespace automation::testing

@@ -28,23 +28,7 @@ namespace {
 
 const std::string kData = GLIMMERPOP_TEST_DATA "/e2e/";
 
-struct FeelConsole : testing::ConsoleFixture {
-  FeelConsole() {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-    for (int i = 1; i <= 20; ++i) store().setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);
-  }
-  ~FeelConsole() override { core::resetCommondata(); }
-
-  engine::SettingsStore& store() { return engine::StoreSystem::of(engine).settings(); }
-  double angleAt(int row, int col) {
-    const Json slot = ok("state")["slot"];
-    const Json cell = ok("cell " + std::to_string(row) + " " + std::to_string(col));
-    return std::atan2(cell["y"].get<double>() - slot["y"].get<double>(),
-                      cell["x"].get<double>() - slot["x"].get<double>()) *
-           180.0 / 3.14159265358979;
-  }
+struct FeelConsole : testing::GameConsoleFixture {
   // The texts of the live objects called `name`.
   std::vector<std::string> texts(const std::string& name) {
     std::vector<std::string> found;

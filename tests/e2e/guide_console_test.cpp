@@ -21,22 +21,8 @@ using core::G;
 // The goal panel runs 2.4 s, after the board's opening slide.
 constexpr const char* kThroughTheGoalPanel = "frames 300";
 
-struct GuideConsole : testing::ConsoleFixture {
-  GuideConsole() {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-    store().setInt(G.count_heart_number, 5);
-  }
-  ~GuideConsole() override {
-    core::resetCommondata();
-    core::resetG();
-  }
-  engine::SettingsStore& store() { return engine::StoreSystem::of(engine).settings(); }
-  bool shown(const std::string& path) {
-    const engine::GameObject* o = engine.scenes().find(path);
-    return o != nullptr && o->activeInHierarchy();
-  }
+struct GuideConsole : testing::GameConsoleFixture {
+  GuideConsole() : GameConsoleFixture(Guides::unseen) { store().setInt(G.count_heart_number, 5); }
   Json guideAfterStart(int level) {
     ok("play " + std::to_string(level));
     ok(kThroughTheGoalPanel);

@@ -26,13 +26,8 @@ struct Hands {
 const Hands kHands[] = {{"keys", "key up", "key down", "key enter", "key escape", "key p"},
                         {"pad", "pad up", "pad down", "pad a", "pad b", "pad start"}};
 
-struct MenuKeysConsole : testing::ConsoleFixture, ::testing::WithParamInterface<Hands> {
-  MenuKeysConsole() {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-  }
-  ~MenuKeysConsole() override { core::resetCommondata(); }
+struct MenuKeysConsole : testing::GameConsoleFixture, ::testing::WithParamInterface<Hands> {
+  MenuKeysConsole() : GameConsoleFixture(Guides::unseen) {}
 
   Json state() { return ok("state"); }
   Json focus() { return state()["focus"]; }
@@ -45,7 +40,7 @@ struct MenuKeysConsole : testing::ConsoleFixture, ::testing::WithParamInterface<
     for (int i = 0; i < 8 && focus() != path; ++i) press(move);
     return focus() == path;
   }
-  std::string bindings() { return engine::StoreSystem::of(engine).settings().getString(progress::kKeyBindings); }
+  std::string bindings() { return store().getString(progress::kKeyBindings); }
   std::string status() {
     return engine.scenes().find("CanvasMenu/plankeys/Status")->getBehaviour<engine::Label>()->text;
   }

@@ -19,15 +19,9 @@ namespace {
 
 using core::Commondata;
 
-struct MenuConsole : testing::ConsoleFixture {
-  MenuConsole() {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-  }
-  ~MenuConsole() override { core::resetCommondata(); }
+struct MenuConsole : testing::GameConsoleFixture {
+  MenuConsole() : GameConsoleFixture(Guides::unseen) {}
 
-  engine::SettingsStore& store() { return engine::StoreSystem::of(engine).settings(); }
   Json state() { return ok("state"); }
   // Frames until the walk of the figure (0.2 s wait, at most 0.8 s of walking) is over.
   void afterWalk() { ok("frames 75"); }
@@ -40,10 +34,6 @@ struct MenuConsole : testing::ConsoleFixture {
     engine::GameObject* found = engine.scenes().find(path);
     EXPECT_NE(found, nullptr) << path;
     return *found;
-  }
-  bool shown(const std::string& path) {
-    engine::GameObject* found = engine.scenes().find(path);
-    return found != nullptr && found->activeInHierarchy();
   }
   // A first win of `level` as the win leaves it for the map: stored at once, the walk to come.
   void firstWin(int level, int stars, bool next) {

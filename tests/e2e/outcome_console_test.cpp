@@ -16,34 +16,12 @@ namespace {
 
 const std::string kData = GLIMMERPOP_TEST_DATA "/e2e/";
 
-struct OutcomeConsole : testing::ConsoleFixture {
-  OutcomeConsole() {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-    engine::SettingsStore& store = engine::StoreSystem::of(engine).settings();
-    for (int i = 1; i <= 20; ++i) store.setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);
-  }
-  ~OutcomeConsole() override {
-    core::resetCommondata();
-    core::resetG();
-  }
-  double angleAt(int row, int col) {
-    const Json slot = ok("state")["slot"];
-    const Json cell = ok("cell " + std::to_string(row) + " " + std::to_string(col));
-    return std::atan2(cell["y"].get<double>() - slot["y"].get<double>(),
-                      cell["x"].get<double>() - slot["x"].get<double>()) *
-           180.0 / 3.14159265358979;
-  }
+struct OutcomeConsole : testing::GameConsoleFixture {
   // Level 50 from the pair of 3s in row 0, with the given shot file; aiming open.
   void startPair(const std::string& shots) {
     ok("levelfile 50 " + kData + "pair_top_board.txt " + kData + shots);
     ok("play 50");
     ASSERT_EQ(ok("settle")["settled"], "aiming");
-  }
-  bool shown(const std::string& path) {
-    const engine::GameObject* o = engine.scenes().find(path);
-    return o != nullptr && o->activeInHierarchy();
   }
 };
 

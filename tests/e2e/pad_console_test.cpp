@@ -18,25 +18,10 @@ namespace {
 
 const std::string kData = GLIMMERPOP_TEST_DATA "/e2e/";
 
-struct PadConsole : testing::ConsoleFixture {
-  PadConsole() {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-    engine::SettingsStore& store = engine::StoreSystem::of(engine).settings();
-    for (int i = 1; i <= 20; ++i) store.setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);
-  }
-  ~PadConsole() override {
-    core::resetCommondata();
-    core::resetG();
-  }
+struct PadConsole : testing::GameConsoleFixture {
   void playOpenColumn() {
     ok("levelfile 50 " + kData + "open_column_board.txt " + kData + "open_column_shots.txt");
     ok("play 50");
-  }
-  bool shown(const std::string& path) {
-    const engine::GameObject* o = engine.scenes().find(path);
-    return o != nullptr && o->activeInHierarchy();
   }
   std::string controlsText() {
     const engine::GameObject* o = engine.scenes().find("Canvas/Panelset/ControlsText");

@@ -29,17 +29,9 @@ using core::Palette;
 
 constexpr const char* kButton = "CanvasMenu/planset/ButtonColours";
 
-struct PaletteConsole : testing::ConsoleFixture {
-  PaletteConsole() {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-  }
-  ~PaletteConsole() override {
-    core::setActivePalette(Palette::Standard);
-    core::resetCommondata();
-    core::resetG();
-  }
+struct PaletteConsole : testing::GameConsoleFixture {
+  PaletteConsole() : GameConsoleFixture(Guides::unseen) {}
+  ~PaletteConsole() override { core::setActivePalette(Palette::Standard); }
   std::string buttonWord(const std::string& button = kButton) {
     const engine::GameObject* o = engine.scenes().find(button + "/Label");
     const engine::Label* label = o != nullptr ? o->getBehaviour<engine::Label>() : nullptr;

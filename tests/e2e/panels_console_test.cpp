@@ -28,22 +28,7 @@ using core::G;
 
 const std::string kData = GLIMMERPOP_TEST_DATA "/e2e/";
 
-struct PanelsConsole : testing::ConsoleFixture {
-  PanelsConsole() {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-    for (int i = 1; i <= 20; ++i) store().setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);
-  }
-  ~PanelsConsole() override {
-    core::resetCommondata();
-    core::resetG();
-  }
-  engine::SettingsStore& store() { return engine::StoreSystem::of(engine).settings(); }
-  bool shown(const std::string& path) {
-    const engine::GameObject* o = engine.scenes().find(path);
-    return o != nullptr && o->activeInHierarchy();
-  }
+struct PanelsConsole : testing::GameConsoleFixture {
   std::string text(const std::string& path) {
     const engine::GameObject* o = engine.scenes().find(path);
     const engine::Label* label = o != nullptr ? o->getBehaviour<engine::Label>() : nullptr;

@@ -14,13 +14,8 @@
 namespace automation {
 namespace {
 
-struct PartialFrames : testing::ConsoleFixture {
-  PartialFrames() {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-    render->setDrawEveryFrame(true);
-  }
+struct PartialFrames : testing::GameConsoleFixture {
+  PartialFrames() : GameConsoleFixture(Guides::unseen) { render->setDrawEveryFrame(true); }
 
   // Runs frames (with `before` ahead of each); every frame drawn in parts is compared with a
   // full redraw of the same state. Returns how many frames were drawn in parts.

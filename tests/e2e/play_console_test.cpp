@@ -19,14 +19,7 @@ namespace {
 const std::string kData = GLIMMERPOP_TEST_DATA "/e2e/";
 
 // The play scene with every guide already seen, so a level goes from its goal panel to play.
-struct PlayConsole : testing::ConsoleFixture {
-  PlayConsole() {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-    engine::SettingsStore& store = engine::StoreSystem::of(engine).settings();
-    for (int i = 1; i <= 20; ++i) store.setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);
-  }
+struct PlayConsole : testing::GameConsoleFixture {
   // Level 50 from the open-column fixture: column 5 is free all the way to the top.
   void playOpenColumn() {
     ok("levelfile 50 " + kData + "open_column_board.txt " + kData + "open_column_shots.txt");

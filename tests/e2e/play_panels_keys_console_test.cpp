@@ -26,18 +26,7 @@ struct Hands {
 };
 const Hands kHands[] = {{"keys", "key p", "key enter", "key left"}, {"pad", "pad start", "pad a", "pad left"}};
 
-struct PlayPanelsKeys : testing::ConsoleFixture {
-  PlayPanelsKeys() {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-    for (int i = 1; i <= 20; ++i)
-      engine::StoreSystem::of(engine).settings().setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);
-  }
-  ~PlayPanelsKeys() override {
-    core::resetCommondata();
-    core::resetG();
-  }
+struct PlayPanelsKeys : testing::GameConsoleFixture {
   Json state() { return ok("state"); }
   void press(const char* command) {
     ok(command);
@@ -54,13 +43,6 @@ struct PlayPanelsKeys : testing::ConsoleFixture {
     for (int i = 0; i < 20; ++i, ok("frames 30"))
       if (const engine::GameObject* o = engine.scenes().find(path); o != nullptr && o->activeInHierarchy()) return true;
     return false;
-  }
-  double angleAt(int row, int col) {
-    const Json slot = state()["slot"];
-    const Json cell = ok("cell " + std::to_string(row) + " " + std::to_string(col));
-    return std::atan2(cell["y"].get<double>() - slot["y"].get<double>(),
-                      cell["x"].get<double>() - slot["x"].get<double>()) *
-           180.0 / 3.14159265358979;
   }
 };
 

@@ -14,22 +14,7 @@ namespace {
 
 const std::string kData = GLIMMERPOP_TEST_DATA "/e2e/";
 
-struct ResolutionConsole : testing::ConsoleFixture {
-  ResolutionConsole() {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-    engine::SettingsStore& store = engine::StoreSystem::of(engine).settings();
-    for (int i = 1; i <= 20; ++i) store.setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);
-  }
-  // The aim from the firing slot at the centre of a cell.
-  double angleAt(int row, int col) {
-    const Json slot = ok("state")["slot"];
-    const Json cell = ok("cell " + std::to_string(row) + " " + std::to_string(col));
-    return std::atan2(cell["y"].get<double>() - slot["y"].get<double>(),
-                      cell["x"].get<double>() - slot["x"].get<double>()) *
-           180.0 / 3.14159265358979;
-  }
+struct ResolutionConsole : testing::GameConsoleFixture {
   static bool has(const Json& board, int row, int col) {
     for (const Json& cell : board)
       if (cell[0] == row && cell[1] == col) return true;

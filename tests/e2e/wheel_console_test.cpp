@@ -17,21 +17,12 @@ namespace {
 
 const std::string kData = GLIMMERPOP_TEST_DATA "/e2e/";
 
-struct WheelConsole : testing::ConsoleFixture {
+struct WheelConsole : testing::GameConsoleFixture {
   explicit WheelConsole(const std::string& board = "wheel") {
-    core::resetCommondata();
-    core::resetG();
-    scenes::registerScenes(engine);
-    engine::SettingsStore& store = engine::StoreSystem::of(engine).settings();
-    for (int i = 1; i <= 20; ++i) store.setInt("guide_Panel_" + std::to_string(i) + "_edit", 1);
     ok("seed 3");
     ok("levelfile 60 " + kData + board + "_board.txt " + kData + board + "_shots.txt");
     ok("play 60");
     ok("settle");
-  }
-  ~WheelConsole() override {
-    core::resetCommondata();
-    core::resetG();
   }
 };
 

@@ -1,18 +1,12 @@
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/render/font.h"
 #include "engine/render/render_system.h"
-#include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
 #include "scenes/register_scenes.h"
+#include "tests/support/labels_fit.h"
 
 namespace scenes {
 namespace {
@@ -28,40 +22,12 @@ struct PlayCanvasTest : ::testing::Test {
   }
   engine::GameObject& canvas() { return *engine.scenes().active().find("Canvas"); }
 
-  // Every object under `root`, hidden ones too.
-  static void walk(engine::GameObject& root, const std::function<void(engine::GameObject&)>& visit) {
-    visit(root);
-    for (engine::Transform* child : root.transform().children()) walk(child->gameObject(), visit);
-  }
-  static std::string path(engine::GameObject& o) {
-    std::string p = o.name();
-    for (engine::Transform* t = o.transform().parent(); t != nullptr; t = t->parent())
-      p = t->gameObject().name() + "/" + p;
-    return p;
-  }
-
   engine::Engine engine;
 };
 
 // No words run past their box: every label with a fixed rectangle, shown or hidden (captions,
 // titles, button words, panel texts), fits it at its font size with its outline.
-TEST_F(PlayCanvasTest, EveryLabelFitsItsBox) {
-  engine::Fonts fonts;
-  int checked = 0;
-  walk(canvas(), [&](engine::GameObject& o) {
-    const auto* label = o.getBehaviour<engine::Label>();
-    const auto* rect = o.getBehaviour<engine::RectTransform>();
-    if (label == nullptr || rect == nullptr || label->text.empty() || rect->anchorMin != rect->anchorMax) return;
-    TTF_Font* font = fonts.at(static_cast<int>(label->fontSize));
-    ASSERT_NE(font, nullptr);
-    int w = 0, h = 0;
-    ASSERT_EQ(TTF_SizeUTF8(font, label->text.c_str(), &w, &h), 0);
-    const float width = static_cast<float>(w) + 2 * label->outline * label->fontSize;
-    EXPECT_LE(width, rect->sizeDelta.x) << path(o) << " \"" << label->text << "\"";
-    ++checked;
-  });
-  EXPECT_GT(checked, 40);
-}
+TEST_F(PlayCanvasTest, EveryLabelFitsItsBox) { EXPECT_GT(testsupport::expectLabelsFit(canvas()), 40); }
 
 }  // namespace
 }  // namespace scenes
