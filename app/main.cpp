@@ -11,6 +11,8 @@
 #include <SDL.h>
 
 #include "automation/console.h"
+#include "automation/replay.h"
+#include "automation/replay_game.h"
 #include "engine/core/command_line.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
@@ -86,6 +88,29 @@ const char* firstScene(const engine::CommandLine& cl) {
   return kMapScene;
 }
 
+// Plays a recorded game back from its start: in a window at the game's own pace, then the game
+// goes on from where the replay left it; headless, as fast as it goes, for checks.
+int watchReplay(engine::Engine& engine, const automation::Replay& replay, bool headless) {
+  automation::Console console(engine);
+  console.session().realTime = !headless;
+  std::string summary;
+  try {
+    const automation::Json end = automation::playReplay(console, replay);
+    summary = "level " + std::to_string(replay.level) + " seed " + std::to_string(replay.seed) + ": " +
+              end.value("outcome", std::string("playing")) + " after " + std::to_string(replay.shots.size()) +
+              " shots, " + std::to_string(end.value("stars", 0)) + " stars";
+  } catch (const automation::CommandError& e) {
+    std::fprintf(stderr, "glimmerpop: the replay stopped: %s\n", e.what());
+    if (headless) return 1;
+  }
+  if (!summary.empty()) std::printf("replay: %s\n", summary.c_str());
+  std::fflush(stdout);
+  if (headless) return 0;
+  console.session().realTime = false;
+  engine.run();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,8 +131,21 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // A bad replay file is reported and the game starts as usual.
+  std::optional<automation::Replay> replay;
+  if (!cl.replay.empty()) {
+    std::string error;
+    replay = automation::readReplay(cl.replay, error);
+    if (!replay) {
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+      if (cl.headless) return 1;
+    }
+  }
+
   engine::Engine::Options options;
   options.headless = cl.headless;
+  // The replay's game is a fresh player's, whatever this profile holds, and leaves it untouched.
+  options.settingsInMemory = replay.has_value();
   options.fullscreen = cl.fullscreen;
   options.mute = cl.mute;
   options.seed = cl.seed ? *cl.seed : std::random_device{}();
@@ -154,6 +192,7 @@ int main(int argc, char** argv) {
   scenes::registerScenes(engine);
   menus::readSoundSwitches();
   core::setActivePalette(core::readPalette(engine::StoreSystem::of(engine).settings()));
+  if (replay) return watchReplay(engine, *replay, cl.headless);
   engine.scenes().loadScene(firstScene(cl));
 
   if (cl.console) {

@@ -1,5 +1,8 @@
 #include "automation/session.h"
 
+#include <chrono>
+#include <thread>
+
 #include "automation/answer.h"
 #include "engine/render/render_system.h"
 
@@ -7,7 +10,13 @@ namespace automation {
 
 long long Session::frames(long long n) {
   long long run = 0;
-  for (; run < n && !engine.quitRequested(); ++run) engine.frame(kFrameTime);
+  auto due = std::chrono::steady_clock::now();
+  for (; run < n && !engine.quitRequested(); ++run) {
+    engine.frame(kFrameTime);
+    if (!realTime) continue;
+    due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameTime));
+    std::this_thread::sleep_until(due);
+  }
   return run;
 }
 

@@ -27,6 +27,7 @@ struct Session {
 
   engine::Engine& engine;
   bool quit = false;
+  bool realTime = false;    // frames keep the game's own pace, for a person watching
   bool fingerDown = false;  // the console's finger, between "touch began"/"aim" and its end
   engine::Vec2 fingerAt;    // where it is
   std::shared_ptr<LevelFiles> levelFiles = std::make_shared<LevelFiles>();

@@ -28,7 +28,9 @@ bool tryOpen() {
 }  // namespace
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
-  openDevice(engine.options().headless || engine.options().mute);
+  // A copy of a process (fork) made while the device's thread holds its lock would wait on it
+  // for ever; a program that forks mid-game plays with no device at all.
+  if (engine.options().soundDevice) openDevice(engine.options().headless || engine.options().mute);
 }
 
 AudioSystem::~AudioSystem() {

@@ -86,12 +86,25 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> args) {
       if (!value(v)) r.error = r.ok() ? "option --data-dir needs a folder" : r.error;
       else if (v.empty()) r.error = "option --data-dir needs a folder";
       else o.dataDir = std::string(v);
+    } else if (name == "--replay") {
+      std::string_view v;
+      if (!value(v)) r.error = r.ok() ? "option --replay needs a replay file" : r.error;
+      else if (v.empty()) r.error = "option --replay needs a replay file";
+      else o.replay = std::string(v);
     } else {
       r.error = "unknown option '" + std::string(arg) + "'";
     }
     if (!r.ok()) return r;
   }
   if (o.windowed && o.fullscreen) r.error = "options --windowed and --fullscreen cannot be combined";
+  else if (!o.replay.empty() && (o.console || o.level || o.seed || o.census))
+    r.error = std::string("option --replay brings its own level and seed and cannot be combined with ") +
+              (o.console ? "--console"
+               : o.level ? "--level"
+               : o.seed  ? "--seed"
+                         : "--census");
+  else if (!o.replay.empty() && o.fullscreen)
+    r.error = "option --replay plays in a window and cannot be combined with --fullscreen";
   else if (o.headless && (o.windowed || o.fullscreen))
     r.error = std::string("option --headless cannot be combined with ") + (o.windowed ? "--windowed" : "--fullscreen");
   return r;
@@ -112,6 +125,7 @@ std::string usage(std::string_view program) {
          "  --level N         start in level N\n"
          "  --seed N          seed the random numbers (replays a game exactly)\n"
          "  --data-dir DIR    keep saved settings and the log in DIR\n"
+         "  --replay FILE     watch a recorded game (a bot's) play itself, then play on\n"
          "  --windowed        open in a window (the default)\n"
          "  --fullscreen      open full screen\n"
          "  --mute            no sound or music\n"

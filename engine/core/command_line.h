@@ -20,6 +20,7 @@ struct CommandLine {
   std::optional<int> level;           // start straight in this level
   std::optional<std::uint64_t> seed;  // seed for the random service
   std::string dataDir;                // empty: the default data folder (none when headless)
+  std::string replay;                 // play this recorded game back, then go on as usual
 };
 
 struct CommandLineResult {

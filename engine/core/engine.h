@@ -60,7 +60,9 @@ class Engine {
     bool mute = false;
     bool fullscreen = false;
     std::uint64_t seed = 0;
-    std::string dataDir;  // --data-dir: the private data folder; empty for the default
+    std::string dataDir;            // --data-dir: the private data folder; empty for the default
+    bool settingsInMemory = false;  // keep no data folder: a watched replay leaves the profile alone
+    bool soundDevice = true;        // false: none opened, so no mixing thread (processes that fork mid-game)
   };
 
   Engine();

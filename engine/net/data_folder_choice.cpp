@@ -5,6 +5,7 @@
 namespace engine {
 
 std::optional<std::filesystem::path> dataFolderFor(const Engine::Options& options) {
+  if (options.settingsInMemory) return std::nullopt;
   if (!options.dataDir.empty()) return std::filesystem::path(options.dataDir);
   if (options.headless) return std::nullopt;
   return resolveDataFolder();

@@ -140,5 +140,29 @@ TEST(ConsoleProgram, WindowWithNoDisplayFailsAndSaysWhy) {
   std::filesystem::remove(dir.string() + ".err");
 }
 
+// A replay that cannot be read names the file and the line; headless, the program then stops
+// with an error instead of playing something else.
+TEST(ReplayProgram, ABadReplayFileNamesTheLineAndFails) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("glimmerpop_replay_program_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "bad.replay") << "glimmerpop replay 1\nlevel 3\nseed 1\nshot 90 sideways 0\n";
+  const std::string command =
+      std::string("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy '") + GLIMMERPOP_BINARY +
+      "' --headless --mute --replay '" + (dir / "bad.replay").string() + "' > '" + (dir / "out").string() + "' 2> '" +
+      (dir / "err").string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::stringstream err;
+  err << std::ifstream(dir / "err").rdbuf();
+  EXPECT_NE(err.str().find((dir / "bad.replay").string() + ": line 4: 'sideways' is neither keep nor swap"),
+            std::string::npos)
+      << err.str();
+  EXPECT_TRUE(linesOf(dir / "out").empty()) << "nothing was played";
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace automation

@@ -26,6 +26,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(parse({"--fullscreen"}).options.fullscreen);
   EXPECT_TRUE(parse({"--help"}).options.help);
   EXPECT_FALSE(parse({}).options.seed.has_value());
+  EXPECT_EQ(parse({"--replay", "win.replay", "--mute"}).options.replay, "win.replay");
 }
 
 struct BadCase {
@@ -51,6 +52,13 @@ TEST(CommandLine, BadOptionsNameWhatIsWrong) {
       {{"--mute=yes"}, "option --mute takes no value"},
       {{"--windowed", "--fullscreen"}, "options --windowed and --fullscreen cannot be combined"},
       {{"--headless", "--fullscreen"}, "option --headless cannot be combined with --fullscreen"},
+      {{"--replay"}, "option --replay needs a replay file"},
+      {{"--replay", "a.replay", "--level", "3"},
+       "option --replay brings its own level and seed and cannot be combined with --level"},
+      {{"--replay", "a.replay", "--console"},
+       "option --replay brings its own level and seed and cannot be combined with --console"},
+      {{"--replay", "a.replay", "--fullscreen"},
+       "option --replay plays in a window and cannot be combined with --fullscreen"},
   };
   for (const BadCase& c : cases) {
     CommandLineResult r = parse(c.args);
@@ -61,7 +69,7 @@ TEST(CommandLine, BadOptionsNameWhatIsWrong) {
 TEST(CommandLine, UsageListsTheOptions) {
   std::string text = usage("glimmerpop");
   for (const char* option : {"--headless", "--level N", "--seed N", "--data-dir DIR", "--windowed", "--fullscreen",
-                             "--mute", "--console", "--help"})
+                             "--mute", "--console", "--replay FILE", "--help"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 

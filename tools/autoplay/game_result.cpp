@@ -1,0 +1,25 @@
+#include "tools/autoplay/game_result.h"
+
+#include <sstream>
+
+namespace autoplay {
+
+std::string resultLine(const GameResult& r) {
+  std::ostringstream out;
+  out << "result " << r.level << ' ' << r.seed << ' ' << r.bot << ' ' << r.won << ' ' << r.timedOut << ' ' << r.stars
+      << ' ' << r.shotsUsed << ' ' << r.shotsLeft << ' ' << r.secondsLeft << ' ' << r.goalType;
+  return out.str();
+}
+
+std::optional<GameResult> parseResultLine(const std::string& line) {
+  std::istringstream in(line);
+  std::string tag;
+  GameResult r;
+  if (!(in >> tag) || tag != "result") return std::nullopt;
+  if (!(in >> r.level >> r.seed >> r.bot >> r.won >> r.timedOut >> r.stars >> r.shotsUsed >> r.shotsLeft >>
+        r.secondsLeft >> r.goalType))
+    return std::nullopt;
+  return r;
+}
+
+}  // namespace autoplay
