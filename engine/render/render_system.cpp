@@ -127,6 +127,10 @@ void RenderSystem::render() {
   if (full) {
     drawPrepared();
     if (!graphics_->headless()) graphics_->present();
+    if (scenes.active().name() != drawnSceneName_) {
+      graphics_->textures().dropUnused();
+      drawnSceneName_ = scenes.active().name();
+    }
   } else {
     drawParts();
     // Something drew beyond where it was expected to: only a full frame is sure to be right.

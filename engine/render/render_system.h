@@ -79,6 +79,8 @@ class RenderSystem : public System {
   std::vector<FramePiece> world_, drawnWorld_, drawnUi_;
   DirtyRegion dirty_;
   std::uint64_t drawnScene_ = 0, presented_ = 0, partial_ = 0;
+  // The active scene of the last full frame: its first full frame drops the last one's pictures.
+  std::string drawnSceneName_;
   bool windowChanged_ = true;  // the first frame is always drawn
   bool redrawNext_ = false;
   bool drawEveryFrame_ = false;

@@ -37,6 +37,7 @@ SDL_Texture* TextureCache::get(const Picture& picture, int w, int h) {
   const Key exact{picture.id(), picture.isVector() ? w : 0, picture.isVector() ? h : 0};
   if (auto it = entries_.find(exact); it != entries_.end()) {
     order_.splice(order_.begin(), order_, it->second);
+    it->second->used = frame_;
     return it->second->texture.get();
   }
   if (!picture.isVector()) return make(picture, exact);
@@ -72,6 +73,7 @@ SDL_Texture* TextureCache::borrow(const Picture& picture, int w) {
   if (best == nullptr) return nullptr;
   auto it = entries_.find(best->key);
   order_.splice(order_.begin(), order_, it->second);
+  best->used = frame_;
   return best->texture.get();
 }
 
@@ -79,6 +81,7 @@ SDL_Texture* TextureCache::tinted(const Picture& picture, int w, int h, std::uin
   const Key key{picture.id(), std::clamp(w, 1, kMaxRasterSide), std::clamp(h, 1, kMaxRasterSide), rgba};
   if (auto it = entries_.find(key); it != entries_.end()) {
     order_.splice(order_.begin(), order_, it->second);
+    it->second->used = frame_;
     return it->second->texture.get();
   }
   SurfacePtr pixels = picture.rasterise(key.w, key.h);
@@ -128,7 +131,7 @@ SDL_Texture* TextureCache::store(Key key, SurfacePtr pixels) {
   // Opaque pictures (backgrounds) are copied rather than blended: several times faster.
   SDL_SetTextureBlendMode(texture.get(), solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (soft) bytes += soft->bytes();
-  order_.push_front(Entry{key, std::move(texture), bytes, std::move(soft)});
+  order_.push_front(Entry{key, std::move(texture), bytes, frame_, std::move(soft)});
   entries_[key] = order_.begin();
   bytes_ += bytes;
   SDL_Texture* result = order_.front().texture.get();
@@ -140,6 +143,18 @@ void TextureCache::newFrame() {
   ++frame_;
   standIns_ = false;
   std::erase_if(asked_, [&](const auto& a) { return a.second + 1 < frame_; });
+}
+
+void TextureCache::dropUnused() {
+  for (auto it = order_.begin(); it != order_.end();) {
+    if (it->used == frame_) {
+      ++it;
+      continue;
+    }
+    bytes_ -= it->bytes;
+    entries_.erase(it->key);
+    it = order_.erase(it);
+  }
 }
 
 void TextureCache::evict() {

@@ -39,6 +39,8 @@ class TextureCache {
   void setSoftwareTarget(SoftwareTarget* target) { software_ = target; }
   // The texture get() would give for exactly w x h if it already has one; nothing is changed.
   SDL_Texture* peek(const Picture& picture, int w, int h) const;
+  // Drops every texture this frame's drawing did not use (the pictures of a scene now gone).
+  void dropUnused();
   // Marks the start of a frame's drawing.
   void newFrame();
   // Whether this frame's drawing used a stand-in (a texture of another size, while the exact
@@ -71,6 +73,7 @@ class TextureCache {
     Key key;
     TexturePtr texture;
     std::size_t bytes;
+    std::uint64_t used;                 // the frame that last drew it
     std::unique_ptr<SoftTexture> soft;  // after the texture: unbinds from it before it goes
   };
   void evict();

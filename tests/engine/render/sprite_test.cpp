@@ -90,6 +90,22 @@ TEST(Sprite, TextureCacheStaysInsideItsBudget) {
   EXPECT_GE(small.size(), 1u);
 }
 
+TEST(Sprite, TextureCacheDropsWhatAFrameDidNotDraw) {
+  testing::HeadlessScreen screen(64, 64);
+  TextureCache cache(screen.render->graphics().renderer());
+  const Sprite square = Sprite::load("square");
+  cache.newFrame();
+  SDL_Texture* kept = cache.get(*square.picture(), 40, 40);
+  ASSERT_NE(cache.get(*square.picture(), 60, 60), nullptr);
+  cache.newFrame();
+  EXPECT_EQ(cache.get(*square.picture(), 40, 40), kept);
+  const std::size_t both = cache.bytes();
+  cache.dropUnused();
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_LT(cache.bytes(), both);
+  EXPECT_EQ(cache.get(*square.picture(), 40, 40), kept) << "what the frame drew stays";
+}
+
 struct BoxCase {
   int w, h;
   PixelRect view;
