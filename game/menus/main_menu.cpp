@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/render/render_system.h"
+#include "engine/sdk/game_services.h"
 #include "engine/sdk/sdk_system.h"
 #include "engine/store/store_system.h"
 #include "engine/ui/image.h"
@@ -48,13 +49,13 @@ void MainMenu::click() {
   if (audio::AudioManager* audio = audio::AudioManager::Instance()) audio->PlaySound(btn_click);
 }
 
-void MainMenu::awake() { setShown(GoogleBtn, true); }
-
 bool MainMenu::shouldOfferRate(int highestPassed, int rated, bool lastWon, int rateLevel) {
   return highestPassed >= 10 && highestPassed % 10 == 0 && rated == 0 && lastWon && rateLevel != highestPassed;
 }
 
 void MainMenu::start() {
+  // First of all: the scene has filled in the fields by now, which it had not at awake.
+  setShown(GoogleBtn, true);
   showBanner();
   readSoundSwitches();
   if (Commondata.game_music == G.open)
@@ -209,6 +210,32 @@ void MainMenu::showTaskPanel() {
 
 void MainMenu::hideTaskPanel() {
   setShown(TaskPanel, false);
+  Commondata.UI_panel_show = false;
+}
+
+void MainMenu::FbInviteFriends() {
+  if (Commondata.UI_panel_show) return;
+  click();
+  if (engine::SdkSystem::of(engine()).gameServices().isAuthenticated()) openGoogleFriendPanel();
+}
+
+void MainMenu::openGoogleFriendPanel() {
+  setShown(GoogleFriendPanel, true);
+  Commondata.UI_panel_show = true;
+}
+
+void MainMenu::closeGoogleFriendPanel() {
+  setShown(GoogleFriendPanel, false);
+  Commondata.UI_panel_show = false;
+}
+
+void MainMenu::openFaceBookPanel() {
+  setShown(FaceBookPanel, true);
+  Commondata.UI_panel_show = true;
+}
+
+void MainMenu::closeFaceBookPanel() {
+  setShown(FaceBookPanel, false);
   Commondata.UI_panel_show = false;
 }
 

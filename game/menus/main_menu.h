@@ -13,7 +13,7 @@
 namespace menus {
 
 // The map's menu layer (on "CanvasMenu"): settings with the music and sound switches, the
-// way back to the title, the rate panel, buying lives and the task panel.
+// way back to the title, the rate panel, buying lives, the task panel and the social panels.
 class MainMenu : public engine::Behaviour {
  public:
   std::string button_name;
@@ -27,7 +27,6 @@ class MainMenu : public engine::Behaviour {
 
   static constexpr const char* kRateKey = "rate";
 
-  void awake() override;
   void start() override;
   void update() override;
   void onApplicationPause(bool paused) override;
@@ -49,6 +48,12 @@ class MainMenu : public engine::Behaviour {
   void Rate_me();
   void showTaskPanel();
   void hideTaskPanel();
+  // The invite button: the friends panel, for a player signed in to the game-services account.
+  void FbInviteFriends();
+  void openGoogleFriendPanel();
+  void closeGoogleFriendPanel();
+  void openFaceBookPanel();
+  void closeFaceBookPanel();
   // The bottom banner goes with the ads service; until it is in the game there is none.
   void DestroyAdsView();
 

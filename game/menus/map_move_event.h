@@ -37,7 +37,9 @@ class MapMoveEvent : public engine::Behaviour {
   static constexpr float kWheelStep = 160;    // content units per wheel notch
   static constexpr float kKeySpeed = 1500;    // content units per second while a key is held
   static constexpr float kPageStep = 900;     // content units per Page Up / Page Down
-  static constexpr float kClearTop = 270;     // canvas units kept free under the top of the view
+  // Canvas units kept free under the top of the view: the top bar and the account buttons
+  // below it, so the focus stepping up the path meets the next stone before them.
+  static constexpr float kClearTop = 330;
   static constexpr float kClearBottom = 230;  // and over its foot
 
   void start() override;

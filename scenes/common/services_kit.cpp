@@ -106,10 +106,12 @@ services::GoogleLogin& buildGameCenterPanel(engine::Scene& scene, engine::Transf
   };
   buttonAt(scene, "ButtonAchievements", &panel.transform(), kTop, {-130, -130}, {172, 172}, "button_achievements",
            call(&services::GoogleLogin::ShowAchievements));
-  addLabel(uiObject(scene, "Caption", &panel.transform(), kTop, {-130, -316}, {240, 44}), "Achievements", 26);
+  scenes::menu::bodyText(
+      addLabel(uiObject(scene, "Caption", &panel.transform(), kTop, {-130, -316}, {240, 44}), "Achievements", 26));
   buttonAt(scene, "ButtonLeaderboards", &panel.transform(), kTop, {130, -130}, {172, 172}, "button_leaderboards",
            call(&services::GoogleLogin::ShowLeaderBoards));
-  addLabel(uiObject(scene, "Caption2", &panel.transform(), kTop, {130, -316}, {240, 44}), "Leaderboards", 26);
+  scenes::menu::bodyText(
+      addLabel(uiObject(scene, "Caption2", &panel.transform(), kTop, {130, -316}, {240, 44}), "Leaderboards", 26));
   GameObject& close = buttonAt(scene, "ButtonClose", &panel.transform(), {1, 1}, {-10, -40}, {88, 88}, "ad_close",
                                call(&services::GoogleLogin::closeGooglePanel));
   scenes::menu::focusPanel(dim, &close);

@@ -25,6 +25,7 @@
 #include "scenes/common/places.h"
 #include "scenes/common/scene_kit.h"
 #include "scenes/common/ui_kit.h"
+#include "scenes/map/account_menu.h"
 #include "scenes/map/task_panel.h"
 
 namespace scenes::map {
@@ -226,6 +227,7 @@ GameObject& buildMapMenu(engine::Engine& engine, Scene& scene, GameObject& contr
   bindClick(tasks, &menu, [&menu] { menu.showTaskPanel(); });
   tasks.addBehaviour<effects::shakeEffect>();
   for (GameObject* corner : {&exit, &tasks}) corner->getBehaviour<engine::RectTransform>()->pivot = {0.5f, 0.5f};
+  const AccountButtons account = buildAccountButtons(scene, c, menu);
 
   GameObject& dim = uiStretched(scene, "planbg", c);
   addPicture(dim, "planbg");
@@ -244,6 +246,7 @@ GameObject& buildMapMenu(engine::Engine& engine, Scene& scene, GameObject& contr
       buttonAt(scene, "ButtonClose", taskBox, pictureSize("TaskPanel"), place("TaskPanel", "close"), "button_close",
                &menu, [&menu] { menu.hideTaskPanel(); });
   focusPanel(taskPanel, &closeTasks);
+  buildAccountPanels(scene, c, menu, account);
 
   auto* textures = control.getBehaviour<menus::MapBubbtonTextureChange>();
   textures->planbg = &dim;

@@ -9,8 +9,8 @@ class Scene;
 namespace scenes::map {
 
 // "CanvasMenu" over the map: the top bar with coins, lives and the refill clock, the exit and
-// task buttons, and every panel of the map (settings, exit, rate, no lives, tasks, level start)
-// with the heart that flies into the play button.
+// task buttons, the account buttons, and every panel of the map (settings, exit, rate, no lives,
+// tasks, level start, the account's panels) with the heart that flies into the play button.
 engine::GameObject& buildMapMenu(engine::Engine& engine, engine::Scene& scene, engine::GameObject& control);
 
 }  // namespace scenes::map

@@ -48,6 +48,18 @@ void socialPanel(Catalogue& c) {
   f.addTo(c, "plan_social");
 }
 
+// The account's friends: the two friends, their count, a line about them and the way to the
+// social panel.
+void friendsPanel(Catalogue& c) {
+  Frame f = panelFrame(560, 560, pal::buttonGreen);
+  friends(f.svg, f.cx(), f.y + 130);
+  f.labelWell("friendNumber", f.x + 130, f.y + 226, f.w - 260, 60);
+  f.labelWell("text", f.x + 40, f.y + 306, f.w - 80, 80);
+  f.placeCentred("find", f.cx(), f.y + 476, 276, 110);
+  f.closePlace();
+  f.addTo(c, "plan_friends");
+}
+
 // The short note after a share: a dark pill with a tick.
 void copiedNote(Catalogue& c) {
   Svg s(420, 84);
@@ -69,6 +81,7 @@ void friendsButton(Catalogue& c) {
 
 void addSocialArt(Catalogue& c) {
   socialPanel(c);
+  friendsPanel(c);
   copiedNote(c);
   friendsButton(c);
 }

@@ -186,6 +186,25 @@ void accountButtons(Catalogue& c) {
   c.add("button_sign_in", signIn);
 }
 
+// The map's account buttons, small enough for the strip beside the path where no stone reaches.
+void mapAccountButtons(Catalogue& c) {
+  constexpr double side = 96, r = side * 0.42, cx = side / 2, cy = side * 0.455;
+  PupFace face;
+  face.eyes = PupEyes::Happy;
+
+  Svg signIn(side, side);
+  roundButton(signIn, cx, cy, r, kAccountGreen);
+  pupHead(signIn, cx, cy + 3, r * 0.52, face);
+  c.add("button_map_sign_in", signIn);
+
+  // A friend's face with a plus: ask someone to play.
+  Svg invite(side, side);
+  roundButton(invite, cx, cy, r, pal::buttonOrange);
+  pupHead(invite, cx - 4, cy + 3, r * 0.48, face);
+  glyphBadge(invite, cx + r * 0.6, cy + r * 0.5, r * 0.36, pal::buttonGreen, Glyph::Plus);
+  c.add("button_map_invite", invite);
+}
+
 void moreApps(Catalogue& c) {
   Svg row(600, 122);
   row.rect(2, 2, 596, 114, 26, filled(pal::cream.str(), pal::creamEdge, 3));
@@ -212,6 +231,7 @@ void addServices(Catalogue& c) {
   featurePictures(c);
   accountScreens(c);
   accountButtons(c);
+  mapAccountButtons(c);
   moreApps(c);
 }
 
