@@ -9,6 +9,9 @@
 #include <iostream>
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "automation/console.h"
 #include "automation/replay.h"
@@ -111,9 +114,22 @@ int watchReplay(engine::Engine& engine, const automation::Replay& replay, bool h
   return 0;
 }
 
+// Pictures, sounds and text come and go in blocks of tens of kilobytes to megabytes. glibc
+// would raise its mmap threshold to the largest block freed, after which those blocks live in the
+// heap, leave holes as they go, and the process keeps their pages. A fixed threshold keeps them
+// mapped apart and handed back when freed; two arenas are plenty for the few threads we run.
+void tuneAllocator() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  tuneAllocator();
   const std::string program = "glimmerpop";
   engine::CommandLineResult parsed = engine::parseCommandLine(argc, argv);
   if (!parsed.ok()) {

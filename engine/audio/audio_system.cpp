@@ -9,6 +9,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/wav_length.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -20,7 +21,10 @@ constexpr int kMostChannels = 256;
 
 bool tryOpen() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+  // Every clip is mono and none is panned, so the mix is mono too: decoded clips take half the
+  // memory, and SDL spreads the one channel over the speakers.
+  if (Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 1, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0)
+    return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -99,6 +103,8 @@ std::shared_ptr<AudioClip> AudioSystem::load(const std::filesystem::path& file, 
     const double length = Mix_MusicDuration(music);
     return std::make_shared<AudioClip>(name, music, length > 0 ? static_cast<float>(length) : 0.0f);
   }
+  if (const std::optional<float> seconds = wavSeconds(file))
+    return std::make_shared<AudioClip>(name, file, *seconds);  // decoded when first played
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
   if (chunk == nullptr) {
     log::warning("Could not read sound clip '" + file.string() + "': " + Mix_GetError());
@@ -149,11 +155,13 @@ void AudioSystem::startPlayback(AudioSource& source) {
     if (Mix_PlayMusic(clip->music(), source.loop_ ? -1 : 1) == 0) musicOwner_ = &source;
     else log::warning("Could not play music '" + clip->name() + "': " + Mix_GetError());
   } else {
-    int channel = Mix_PlayChannel(-1, clip->chunk(), source.loop_ ? -1 : 0);
+    Mix_Chunk* chunk = clip->chunk();
+    if (chunk == nullptr) return;  // undecodable (logged once): silent, its clock still runs
+    int channel = Mix_PlayChannel(-1, chunk, source.loop_ ? -1 : 0);
     if (channel < 0 && channelOwners_.size() < static_cast<std::size_t>(kMostChannels)) {
       channelOwners_.resize(static_cast<std::size_t>(
           Mix_AllocateChannels(static_cast<int>(std::min<std::size_t>(channelOwners_.size() * 2, kMostChannels)))));
-      channel = Mix_PlayChannel(-1, clip->chunk(), source.loop_ ? -1 : 0);
+      channel = Mix_PlayChannel(-1, chunk, source.loop_ ? -1 : 0);
     }
     if (channel < 0) return;  // every channel busy: this one stays silent, its clock still runs
     AudioSource*& owner = channelOwners_[static_cast<std::size_t>(channel)];

@@ -30,8 +30,8 @@ class AudioSystem : public System {
   bool deviceOpen() const { return open_; }
   const std::string& driver() const { return driver_; }
 
-  // assets/sounds/<name> (decoded into memory) and assets/music/<name> (streamed). Null, with
-  // one warning per name, when there is no such clip or it cannot be read.
+  // assets/sounds/<name> (decoded into memory when first played) and assets/music/<name>
+  // (streamed). Null, with one warning per name, when there is no such clip or it cannot be read.
   std::shared_ptr<AudioClip> sound(std::string_view name);
   std::shared_ptr<AudioClip> music(std::string_view name);
   std::shared_ptr<AudioClip> load(const std::filesystem::path& file, AudioClip::Kind kind);

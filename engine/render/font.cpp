@@ -31,14 +31,23 @@ std::optional<std::filesystem::path> findFontFile(const std::string& pattern) {
 Fonts::Fonts(std::string pattern) : pattern_(std::move(pattern)) {}
 
 Fonts::~Fonts() {
-  for (auto& [size, font] : open_) TTF_CloseFont(font);
+  if (font_ != nullptr) TTF_CloseFont(font_);
   if (started_) TTF_Quit();
 }
 
 TTF_Font* Fonts::at(int pixelSize) {
   if (failed_) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 1024);
-  if (auto it = open_.find(pixelSize); it != open_.end()) return it->second;
+  if (font_ != nullptr) {
+    if (pixelSize != size_) {
+      if (TTF_SetFontSize(font_, pixelSize) != 0) {
+        log::error("cannot set the font to " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+        return nullptr;
+      }
+      size_ = pixelSize;
+    }
+    return font_;
+  }
   if (!looked_) {
     looked_ = true;
     if (TTF_Init() != 0) {
@@ -55,14 +64,14 @@ TTF_Font* Fonts::at(int pixelSize) {
     }
     file_ = *file;
   }
-  TTF_Font* font = TTF_OpenFont(file_.c_str(), pixelSize);
-  if (font == nullptr) {
+  font_ = TTF_OpenFont(file_.c_str(), pixelSize);
+  if (font_ == nullptr) {
     failed_ = true;
     log::error("cannot open font " + file_.string() + ": " + TTF_GetError());
     return nullptr;
   }
-  open_[pixelSize] = font;
-  return font;
+  size_ = pixelSize;
+  return font_;
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -12,7 +11,8 @@ namespace engine {
 // The file fontconfig picks for a pattern such as "sans:bold"; nothing if it finds none.
 std::optional<std::filesystem::path> findFontFile(const std::string& pattern);
 
-// One typeface opened at the pixel sizes asked for. The default is a bold sans, since every
+// One typeface, opened once and set to each pixel size as it is asked for: a face per size would
+// hold its own copy of the font's tables and caches. The default is a bold sans, since every
 // number in the game wants to read at a glance.
 class Fonts {
  public:
@@ -21,7 +21,8 @@ class Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  // Null (with one logged error) when no font can be found or opened.
+  // The face set to this size, which holds until the next call; null (with one logged error)
+  // when no font can be found or opened.
   TTF_Font* at(int pixelSize);
   const std::filesystem::path& file() const { return file_; }
 
@@ -29,7 +30,8 @@ class Fonts {
   std::string pattern_;
   std::filesystem::path file_;
   bool looked_ = false, failed_ = false, started_ = false;
-  std::map<int, TTF_Font*> open_;
+  TTF_Font* font_ = nullptr;
+  int size_ = 0;
 };
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -57,6 +60,44 @@ TEST_F(Audio, ClipsLoadByNameOnceAndMissingOnesWarnOnce) {
   EXPECT_FALSE(audio.sound("no_such_clip"));
   EXPECT_FALSE(audio.music("click"));  // sounds and music live apart
   EXPECT_EQ(log.count(LogLevel::warning), 2u);
+}
+
+TEST_F(Audio, SoundsAreDecodedWhenFirstPlayedAtTheMixersOneChannel) {
+  auto click = audio.sound("click");
+  ASSERT_TRUE(click);
+  EXPECT_FALSE(click->decoded());
+  AudioSource& s = source(click);
+  s.play();
+  ASSERT_TRUE(click->decoded());
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  EXPECT_EQ(channels, 1);
+  // 0.25 s of 16-bit samples, one channel, held once.
+  EXPECT_NEAR(double(click->chunk()->alen), 0.25 * frequency * 2, 4);
+}
+
+TEST_F(Audio, AClipThatCannotBeDecodedPlaysSilentlyAndWarnsOnce) {
+  // A sound header naming 7-bit samples, which no decoder takes.
+  const auto file = std::filesystem::temp_directory_path() / ("glimmerpop_bad_" + std::to_string(getpid()) + ".wav");
+  {
+    std::ofstream out(file, std::ios::binary);
+    const unsigned char header[] = {'R', 'I', 'F', 'F', 36 + 8, 0, 0,   0,   'W', 'A',  'V',  'E', 'f', 'm',  't',
+                                    ' ', 16,  0,   0,   0,      1, 0,   1,   0,   0x44, 0xAC, 0,   0,   0x44, 0xAC,
+                                    0,   0,   1,   0,   7,      0, 'd', 'a', 't', 'a',  8,    0,   0,   0};
+    out.write(reinterpret_cast<const char*>(header), sizeof header);
+    out << std::string(8, '\0');
+  }
+  LogCapture log;
+  auto bad = audio.load(file, AudioClip::Kind::sound);
+  ASSERT_TRUE(bad);
+  AudioSource& s = source(bad);
+  s.play();
+  s.play();
+  EXPECT_TRUE(s.isPlaying());
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(log.count(LogLevel::warning), 1u);
+  std::filesystem::remove(file);
 }
 
 TEST_F(Audio, PlaybackFollowsTheEngineClock) {
