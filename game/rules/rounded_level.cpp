@@ -14,12 +14,6 @@
 
 namespace rules {
 
-namespace {
-// Closer than this the ease is done: it would otherwise creep on for ever in ever smaller
-// steps, redrawing a board that no longer visibly moves.
-constexpr float kSettledDegrees = 0.02f;
-}  // namespace
-
 void RoundedLevel::start() {
   controller = engine().scenes().find("Controller");
   host_ = nullptr;
@@ -47,10 +41,9 @@ void RoundedLevel::Reset() {
   _grid = nullptr;
 }
 
-bool RoundedLevel::outOfField(engine::Vec3 p) const {
+bool RoundedLevel::outOfField(engine::Vec3 p, const board::LBRect& field) {
   constexpr float r = core::G.radius;
-  return p.x > _boundRect.right() - r || p.x < _boundRect.left() + r || p.y > _boundRect.top() ||
-         p.y < -_boundRect.top();
+  return p.x > field.right() - r || p.x < field.left() + r || p.y > field.top() || p.y < -field.top();
 }
 
 void RoundedLevel::update() {
@@ -60,12 +53,8 @@ void RoundedLevel::update() {
 }
 
 void RoundedLevel::turnTowardsTarget(float frameTime) {
-  const WheelOrientation now = orientation();
-  if (now.angleTo(newRot) <= kSettledDegrees) {
-    if (transform().localRotation() != newRot.degrees()) transform().setLocalRotation(newRot.degrees());
-    return;
-  }
-  transform().setLocalRotation(nlerp(now, newRot, std::min(frameTime, 1.0f)).degrees());
+  const float next = easedRotation(transform().localRotation(), newRot, frameTime);
+  if (transform().localRotation() != next) transform().setLocalRotation(next);
 }
 
 void RoundedLevel::popOutOfField() {

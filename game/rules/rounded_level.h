@@ -41,7 +41,8 @@ class RoundedLevel : public engine::Behaviour {
   // The wheel's orientation now.
   WheelOrientation orientation() const;
   // A bubble at this world point has turned out of the field.
-  bool outOfField(engine::Vec3 p) const;
+  bool outOfField(engine::Vec3 p) const { return outOfField(p, _boundRect); }
+  static bool outOfField(engine::Vec3 p, const board::LBRect& field);
 
   void start() override;
   void update() override;

@@ -7,7 +7,10 @@ namespace rules {
 
 namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
-}
+// Closer than this the ease is done: it would otherwise creep on for ever in ever smaller
+// steps, redrawing a board that no longer visibly moves.
+constexpr float kSettledDegrees = 0.02f;
+}  // namespace
 
 WheelOrientation WheelOrientation::fromDegrees(float degrees) {
   const float half = degrees / kDegreesPerRadian / 2;
@@ -40,6 +43,12 @@ WheelOrientation nlerp(WheelOrientation a, WheelOrientation b, float t) {
   const float length = std::sqrt(w * w + z * z);
   if (length <= 0) return b;
   return {w / length, z / length};
+}
+
+float easedRotation(float degrees, WheelOrientation target, float frameTime) {
+  const WheelOrientation now = WheelOrientation::fromDegrees(degrees);
+  if (now.angleTo(target) <= kSettledDegrees) return target.degrees();
+  return nlerp(now, target, std::min(frameTime, 1.0f)).degrees();
 }
 
 float turnFor(engine::Vec3 cannon, engine::Vec3 parked, engine::Vec3 pivot) {

@@ -21,6 +21,10 @@ struct WheelOrientation {
 // Normalised linear interpolation from a towards b by t (0 to 1), the short way round.
 WheelOrientation nlerp(WheelOrientation a, WheelOrientation b, float t);
 
+// The wheel's rotation in degrees one frame of `frameTime` seconds after `degrees`, easing
+// towards `target`: exactly the target's once within a fiftieth of a degree of it.
+float easedRotation(float degrees, WheelOrientation target, float frameTime);
+
 // The turn a parked bubble gives the wheel, in degrees clockwise: a quarter of the angle between
 // the way back to the cannon and the way out from the pivot, negative when the bubble parked
 // right of the pivot. `cannon` is the shooting point.

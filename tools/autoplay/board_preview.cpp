@@ -1,8 +1,12 @@
 #include "tools/autoplay/board_preview.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "game/attempt/level_state.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
@@ -13,9 +17,14 @@
 #include "game/play/aim_trace.h"
 #include "game/play/board_contact.h"
 #include "game/play/bubble_manager.h"
+#include "game/play/flight.h"
 #include "game/play/parking_choice.h"
+#include "game/rules/board_areas.h"
 #include "game/rules/chain_search.h"
+#include "game/rules/power_bubble_areas.h"
+#include "game/rules/rounded_level.h"
 #include "game/rules/unlinked_rotate.h"
+#include "game/rules/wheel_turn.h"
 
 namespace autoplay {
 
@@ -25,14 +34,32 @@ using board::Index;
 namespace {
 
 constexpr int kBurstSize = 3;
+constexpr float kRadiansPerDegree = 0.017453292f;
+// Every aim climbs at least 7.8 units a step and the wheel's ceiling sends it back down past
+// the escape line: no flight comes near this many steps.
+constexpr int kMaxFlightSteps = 2000;
+// The ease closes a sixtieth of the turn a frame and stops within a fiftieth of a degree: a
+// full 45 degree turn takes under 500 frames.
+constexpr int kMaxTurnFrames = 3000;
 
 bool rotating() { return core::Commondata.current_game_type == core::GoalType::Rotating; }
 
+rules::RoundedLevel* wheelOf(play::BubbleManager& manager) {
+  if (!rotating()) return nullptr;
+  engine::GameObject* meshes = manager.engine().scenes().active().find("-Meshes");
+  return meshes != nullptr ? meshes->getBehaviour<rules::RoundedLevel>() : nullptr;
+}
+
 }  // namespace
 
-BoardPreview::BoardPreview(play::BubbleManager& manager) : manager_(manager) {}
+BoardPreview::BoardPreview(play::BubbleManager& manager) : manager_(manager), wheel_(wheelOf(manager)) {
+  if (wheel_ != nullptr) framesToRest_ = turnToRest(wheel_->newRot, false);
+  restCells_ = cellEdits_.size();
+  restMoves_ = moveEdits_.size();
+  restTurns_ = turnEdits_.size();
+}
 
-BoardPreview::~BoardPreview() { undoAll(); }
+BoardPreview::~BoardPreview() { undoTo(0, 0, 0); }
 
 int BoardPreview::goalType() const { return core::Commondata.current_game_type; }
 
@@ -42,46 +69,125 @@ engine::Vec3 BoardPreview::cellCentre(Index cell) const {
 }
 
 std::optional<Index> BoardPreview::landing(float degrees) {
-  // The trace writes its path into the state it is given: a copy, so the aim line never moves.
+  // The trace and the flight write their path into the state they are given: a copy, so the
+  // aim line and the real shot never move.
   attempt::LevelState scratch = manager_.state();
   board::BubbleHost* rotal = rotating() ? &manager_ : nullptr;
   play::BoardContact contact(scratch);
   play::ParkingChoice cells(scratch, contact, rotal);
+  if (rotating()) return flightLanding(scratch, contact, cells, degrees);
+  // On the flat board the aim line's trace walks the flight's own steps and parking choice,
+  // reading the board once rather than at every step.
   play::AimTrace aim(scratch, contact, cells);
   scratch._shootingAngle = degrees;
   aim.trace(manager_.GetShooterPosition(), 0);
-  const engine::Vec3 end{scratch.current_x, scratch.current_y, 0};
-
-  board::BubbleGrid& grid = *scratch._grid;
-  Index cell = board::Misc::PositionToIndex(scratch._boundRect, end);
-  if (rotating()) {
-    // The wheel's cells follow its markers: the nearest free cell to where the trace ended.
-    std::optional<Index> nearest;
-    float best = 0;
-    const int rows = std::min(grid.rows(), grid.MaxRow() + 2);
-    for (int row = 0; row < rows; ++row) {
-      for (int col = 0; col < ((row & 1) != 0 ? core::G.cols - 1 : core::G.cols); ++col) {
-        if (grid.Get(row, col) != nullptr) continue;
-        const float d = (cellCentre({row, col}).xy() - end.xy()).sqrLength();
-        if (!nearest || d < best) {
-          nearest = Index(row, col);
-          best = d;
-        }
-      }
-    }
-    if (!nearest) return std::nullopt;
-    cell = *nearest;
-  }
+  const Index cell = board::Misc::PositionToIndex(scratch._boundRect, {scratch.current_x, scratch.current_y, 0});
   // A taken cell here means the parking choice found nowhere to go: the shot is discarded.
   if (cells.isTaken(cell)) return std::nullopt;
   return cell;
+}
+
+std::optional<Index> BoardPreview::flightLanding(attempt::LevelState& scratch, play::BoardContact& contact,
+                                                 play::ParkingChoice& cells, float degrees) {
+  // The wheel's ceiling sends shots back down, and a shot parks beside the bubble it touched:
+  // the game's own flight, step by step.
+  play::Flight flight(scratch, contact, &manager_, nullptr);
+  engine::Vec3 at = manager_.GetShooterPosition();
+  float dx = std::cos(degrees * kRadiansPerDegree);
+  float dy = std::sin(degrees * kRadiansPerDegree);
+  for (int step = 0; step < kMaxFlightSteps; ++step) {
+    const play::FlightStepResult r =
+        flight.IsFinalParkingIndex(core::G.bubbleSpeed, scratch.collisionEpsilon, at.x, at.y, dx, dy, false);
+    if (r.escaped) return std::nullopt;
+    dx = r.info.dx;
+    dy = r.info.dy;
+    if (r.info.final) {
+      const std::optional<play::ParkingSpot> spot = cells.choose({r.info.x, r.info.y, 0});
+      if (!spot) return std::nullopt;
+      return spot->idx;
+    }
+    at = {r.info.x, r.info.y, at.z};
+  }
+  return std::nullopt;
+}
+
+BoardPreview::Outcome BoardPreview::resolve(Index cell, BubbleType kind) {
+  Outcome out;
+  board::BubbleGrid& grid = manager_.bubbleGrid();
+  rules::ChainSearch search(grid, visited_);
+  search.GetChain(cell.row, cell.col, kind, chain_);
+  if (static_cast<int>(chain_.size()) >= kBurstSize) out.popped = chain_;
+  // The specials beside the cell act on the board the burst left, as the game's park does;
+  // a stand-in keeps the cell taken when the shot sticks, so they see it there.
+  std::vector<CellEdit> lifted;
+  auto lift = [&](Index c) {
+    if (board::Bubble* b = grid.Get(c)) {
+      lifted.push_back({c, b});
+      grid.Set(c, nullptr);
+    }
+  };
+  for (Index c : out.popped) lift(c);
+  const rules::CellList around = rules::GetRange(grid, cell.row, cell.col);
+  bool shotThere = out.popped.empty();
+  for (Index s : around) {
+    const board::Bubble* special = grid.Get(s);
+    if (special == nullptr) break;  // an earlier special took it
+    auto takeWithShot = [&](bool takeSpecial) {
+      if (takeSpecial) {
+        out.cleared.push_back(s);
+        lift(s);
+      }
+      if (shotThere) out.cleared.push_back(cell);
+      shotThere = false;
+    };
+    switch (special->type()) {
+      case BubbleType::Color32:
+        out.shotSwallowed = shotThere;
+        shotThere = false;
+        break;
+      case BubbleType::Color34: {
+        // The blast takes the bomb's neighbours, the shot beside it among them.
+        rules::CellList blast = rules::GetRange(grid, s.row, s.col);
+        blast.push_back(s);
+        for (Index c : blast) {
+          out.cleared.push_back(c);
+          lift(c);
+        }
+        if (shotThere) out.cleared.push_back(cell);
+        shotThere = false;
+        break;
+      }
+      case BubbleType::Color35:
+        for (Index c : rules::Gethorizontal(grid, s.row, s.col)) {
+          out.cleared.push_back(c);
+          lift(c);
+        }
+        if (shotThere && cell.row == s.row) {
+          out.cleared.push_back(cell);
+          shotThere = false;
+        }
+        break;
+      case BubbleType::Color37: takeWithShot(true); break;
+      case BubbleType::Color38: takeWithShot(special->current_level <= 1); break;
+      case BubbleType::Color39:
+        out.shotsGained += 3;
+        takeWithShot(true);
+        break;
+      case BubbleType::Color40:
+        out.shotsGained -= 3;
+        takeWithShot(true);
+        break;
+      default: break;
+    }
+  }
+  for (auto it = lifted.rbegin(); it != lifted.rend(); ++it) grid.Set(it->cell, it->before);
+  return out;
 }
 
 ShotEffect BoardPreview::effectOf(Index cell, BubbleType kind) {
   ShotEffect e;
   e.row = cell.row;
   board::BubbleGrid& grid = manager_.bubbleGrid();
-  rules::ChainSearch search(grid, visited_);
   for (Index n : board::Misc::GetNeighbours(cell)) {
     if (!rules::IsIndexValid(n.row, n.col) || n.row >= grid.rows()) continue;
     const board::Bubble* b = grid.Get(n);
@@ -89,33 +195,59 @@ ShotEffect BoardPreview::effectOf(Index cell, BubbleType kind) {
     ++e.neighbours;
     if (b->type() == kind) ++e.sameNeighbours;
   }
-  search.GetChain(cell.row, cell.col, kind, chain_);
-  if (static_cast<int>(chain_.size()) < kBurstSize) return e;
-  e.sameNeighbours = 0;
-  e.popped = static_cast<int>(chain_.size());
-  // The group leaves for a moment so the hang search sees the board as the park leaves it.
+  const Outcome o = resolve(cell, kind);
+  e.popped = static_cast<int>(o.popped.size());
+  e.shotsGained = o.shotsGained;
+  if (e.popped > 0) e.sameNeighbours = 0;
+  const bool shotStays =
+      o.popped.empty() && !o.shotSwallowed && std::find(o.cleared.begin(), o.cleared.end(), cell) == o.cleared.end();
+  // What the shot takes leaves for a moment so the hang search sees the board as the park
+  // leaves it.
   std::vector<CellEdit> lifted;
-  for (Index c : chain_) {
+  auto lift = [&](Index c) {
     if (c.row == 0) ++e.topRowCleared;
     if (board::Bubble* b = grid.Get(c)) {
+      if (b->type() == BubbleType::Color51) ++e.rescued;
       lifted.push_back({c, b});
       grid.Set(c, nullptr);
     }
+  };
+  for (Index c : o.popped) lift(c);
+  for (Index c : o.cleared) {
+    if (c == cell) continue;
+    ++e.cleared;
+    lift(c);
   }
-  hanging(search, grid);
+  if (lifted.empty()) return e;  // nothing left the board, so nothing can fall
+  if (shotStays) {
+    // Any bubble will do to hold the cell for the hang search: the slot's own.
+    board::Bubble* holder = manager_.state()._shooter.get();
+    if (holder != nullptr && grid.Get(cell) == nullptr) {
+      lifted.push_back({cell, nullptr});
+      grid.Set(cell, holder);
+    }
+  }
+  hanging(grid);
   e.dropped = static_cast<int>(unlinked_.size());
   for (Index c : unlinked_) {
     const board::Bubble* b = grid.Get(c);
-    if (b != nullptr && b->type() == BubbleType::Color51) ++e.rescued;
+    if (b == nullptr) continue;
+    if (b->type() == BubbleType::Color51) ++e.rescued;
+    if (b->type() == BubbleType::Color53) e.coreFalls = true;
   }
-  for (const CellEdit& edit : lifted) grid.Set(edit.cell, edit.before);
+  if (e.coreFalls) --e.dropped;
+  for (auto it = lifted.rbegin(); it != lifted.rend(); ++it) grid.Set(it->cell, it->before);
   return e;
 }
 
-void BoardPreview::hanging(rules::ChainSearch& search, const board::BubbleGrid& grid) {
+void BoardPreview::hanging(const board::BubbleGrid& grid) {
   // The wheel's bubbles hang from its core, the others from row 0.
-  if (rotating()) rules::GetUnlinkedRotate(grid, visited_, unlinked_);
-  else search.GetUnlinked(unlinked_);
+  if (rotating()) {
+    rules::GetUnlinkedRotate(grid, visited_, unlinked_);
+  } else {
+    rules::ChainSearch search(grid, visited_);
+    search.GetUnlinked(unlinked_);
+  }
 }
 
 void BoardPreview::empty(Index cell) {
@@ -126,31 +258,86 @@ void BoardPreview::empty(Index cell) {
   }
 }
 
-void BoardPreview::apply(Index cell, board::Bubble& standIn) {
-  board::BubbleGrid& grid = manager_.bubbleGrid();
-  rules::ChainSearch search(grid, visited_);
-  search.GetChain(cell.row, cell.col, standIn.type(), chain_);
-  if (static_cast<int>(chain_.size()) >= kBurstSize) {
-    const rules::CellList group = chain_;
-    for (Index c : group) empty(c);
-    hanging(search, grid);
-    const rules::CellList loose = unlinked_;
-    for (Index c : loose) empty(c);
-    return;
-  }
-  moveEdits_.push_back({&standIn, standIn.transform().position()});
-  standIn.transform().setPosition(cellCentre(cell));
-  cellEdits_.push_back({cell, nullptr});
-  grid.Set(cell, &standIn);
+void BoardPreview::emptyAll(const rules::CellList& cells) {
+  for (Index c : cells) empty(c);
 }
 
-void BoardPreview::undoAll() {
-  board::BubbleGrid& grid = manager_.bubbleGrid();
-  for (auto it = cellEdits_.rbegin(); it != cellEdits_.rend(); ++it) grid.Set(it->cell, it->before);
-  for (auto it = moveEdits_.rbegin(); it != moveEdits_.rend(); ++it) it->bubble->transform().setPosition(it->before);
-  cellEdits_.clear();
-  moveEdits_.clear();
+void BoardPreview::apply(Index cell, board::Bubble& standIn) {
+  const Outcome o = resolve(cell, standIn.type());
+  const bool stays =
+      o.popped.empty() && !o.shotSwallowed && std::find(o.cleared.begin(), o.cleared.end(), cell) == o.cleared.end();
+  const engine::Vec3 parkedAt = cellCentre(cell);
+  emptyAll(o.popped);
+  for (Index c : o.cleared)
+    if (c != cell) empty(c);
+  if (stays) {
+    moveEdits_.push_back({&standIn, standIn.transform().position()});
+    standIn.transform().setPosition(parkedAt);
+    cellEdits_.push_back({cell, nullptr});
+    manager_.bubbleGrid().Set(cell, &standIn);
+  }
+  hanging(manager_.bubbleGrid());
+  const rules::CellList loose = unlinked_;
+  emptyAll(loose);
+  if (wheel_ != nullptr && manager_.shoot_point) {
+    // Every park turns the wheel, a burst as much as a bubble that stays.
+    const float turn =
+        rules::turnFor(manager_.shoot_point->transform().position(), parkedAt, wheel_->transform().position());
+    const rules::WheelOrientation now = rules::WheelOrientation::fromDegrees(wheel_->transform().localRotation());
+    turnToRest(now.thenClockwise(turn), true);
+  }
 }
+
+int BoardPreview::turnToRest(rules::WheelOrientation target, bool afterPark) {
+  engine::Transform& turning = wheel_->transform();
+  turnEdits_.push_back(turning.localRotation());
+  board::BubbleGrid& grid = manager_.bubbleGrid();
+  // The game only drops bubbles off the field once its first park has handed the wheel the
+  // board and the field; a look-ahead park hands them over too.
+  const bool drops = afterPark || static_cast<bool>(wheel_->_grid);
+  const board::LBRect& field = manager_.boundRect();
+  // The virtual clock's frames are all alike: the next lasts as long as the last.
+  const float frameTime = manager_.engine().time().deltaTime();
+  int frames = 0;
+  for (; frames < kMaxTurnFrames; ++frames) {
+    const float now = turning.localRotation();
+    const float next = rules::easedRotation(now, target, frameTime);
+    if (next == now) break;
+    turning.setLocalRotation(next);
+    if (!drops) continue;
+    const int rows = std::min(core::G.rows, grid.rows());
+    const int cols = std::min(core::G.cols, grid.cols());
+    for (int row = 0; row < rows; ++row) {
+      for (int col = 0; col < cols; ++col) {
+        const board::Bubble* b = grid.Get(row, col);
+        if (b == nullptr || !rules::RoundedLevel::outOfField(b->transform().position(), field)) continue;
+        empty({row, col});
+        hanging(grid);
+        const rules::CellList loose = unlinked_;
+        emptyAll(loose);
+      }
+    }
+  }
+  return frames;
+}
+
+void BoardPreview::undoTo(std::size_t cells, std::size_t moves, std::size_t turns) {
+  board::BubbleGrid& grid = manager_.bubbleGrid();
+  while (cellEdits_.size() > cells) {
+    grid.Set(cellEdits_.back().cell, cellEdits_.back().before);
+    cellEdits_.pop_back();
+  }
+  while (moveEdits_.size() > moves) {
+    moveEdits_.back().bubble->transform().setPosition(moveEdits_.back().before);
+    moveEdits_.pop_back();
+  }
+  while (turnEdits_.size() > turns) {
+    wheel_->transform().setLocalRotation(turnEdits_.back());
+    turnEdits_.pop_back();
+  }
+}
+
+void BoardPreview::undoAll() { undoTo(restCells_, restMoves_, restTurns_); }
 
 std::vector<BubbleType> BoardPreview::dealtColours() const { return manager_.bubbleGrid().GetAllUniqueTypes(); }
 

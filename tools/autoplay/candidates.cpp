@@ -53,7 +53,9 @@ double valueOf(const ShotEffect& e, board::BubbleType kind, int goalType) {
     // Bombs, lightning and the boosters act around where they land: the fuller, the better.
     return 2.0 + e.neighbours;
   }
-  double v = e.popped + 1.5 * e.dropped + 0.35 * e.sameNeighbours;
+  // The core falling wins the wheel outright.
+  if (e.coreFalls) return 1000.0;
+  double v = e.popped + e.cleared + 1.5 * e.dropped + 0.35 * e.sameNeighbours + 0.7 * e.shotsGained;
   if (goalType == core::GoalType::TopRow) v += 4.0 * e.topRowCleared;
   if (goalType == core::GoalType::Rescue) v += 25.0 * e.rescued;
   if (goalType == core::GoalType::Monster) v += 0.5 * e.dropped;

@@ -4,6 +4,7 @@
 //   autoplay play LEVEL SEED casual|strong|oracle [--replay FILE]
 //   autoplay prove LEVELS [--seeds LIST] [--time S] [--jobs J] [--replays DIR]
 //   autoplay report [--seeds N] [--oracle-seeds LIST] [--levels LEVELS] [--time S] [--jobs J] [--out DIR]
+//   autoplay match LEVELS [--seeds LIST] [--bot casual|strong]
 //
 // LEVELS and LIST are numbers and ranges: "1-200", "1,5,9-12".
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "tools/autoplay/bot_games.h"
 #include "tools/autoplay/job_pool.h"
 #include "tools/autoplay/report.h"
+#include "tools/autoplay/shot_match.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ const char* kUsage =
     "usage: autoplay play LEVEL SEED casual|strong|oracle [--replay FILE]\n"
     "       autoplay prove LEVELS [--seeds LIST] [--time S] [--jobs J] [--replays DIR]\n"
     "       autoplay report [--seeds N] [--oracle-seeds LIST] [--levels LEVELS] [--time S] [--jobs J] [--out DIR]\n"
+    "       autoplay match LEVELS [--seeds LIST] [--bot casual|strong]\n"
     "LEVELS and LIST are numbers and ranges such as 1-200 or 1,5,9-12.\n";
 
 long long number(const std::string& text, const std::string& what, long long low, long long high) {
@@ -239,6 +242,20 @@ int reportCommand(int argc, char** argv) {
   return run.failedGames == 0 ? 0 : 1;
 }
 
+// How often the shot model foresaw the board each throw left.
+int matchCommand(int argc, char** argv) {
+  const Args args(argc, argv, {"seeds", "bot"});
+  if (args.words.size() != 1) throw UsageError("match takes LEVELS");
+  const std::string bot = args.has("bot") ? args.get("bot") : "strong";
+  if (bot != "casual" && bot != "strong") throw UsageError("unknown player '" + bot + "' (casual or strong)");
+  const autoplay::ShotMatch m =
+      autoplay::matchShots(levelList(args.words[0]), seedList(args.has("seeds") ? args.get("seeds") : "1-3"),
+                           bot == "casual" ? autoplay::casualPlayer() : autoplay::strongPlayer());
+  for (const std::string& miss : m.misses) std::printf("%s\n", miss.c_str());
+  std::printf("%d of %d shots foreseen\n", m.matched, m.shots);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,6 +267,7 @@ int main(int argc, char** argv) {
     if (command == "play") return playCommand(argc, argv);
     if (command == "prove") return proveCommand(argc, argv);
     if (command == "report") return reportCommand(argc, argv);
+    if (command == "match") return matchCommand(argc, argv);
     throw UsageError(command.empty() ? "no command given" : "unknown command '" + command + "'");
   } catch (const UsageError& e) {
     std::fprintf(stderr, "autoplay: %s\n%s", e.what(), kUsage);

@@ -122,6 +122,8 @@ automation::ReplayShot chooseShot(LiveGame& game, const PlayerModel& model, std:
   if (model.aimNoiseDegrees > 0) shot.angle = std::clamp(chosen.angle + noise(rng), lowestAim(), highestAim());
   shot.swap = chosen.swap;
   if (game.goalType() == core::GoalType::TimeLimit) shot.waitFrames = model.reactionFrames;
+  // The wheel is aimed at once it has stopped, as the preview saw it.
+  if (game.goalType() == core::GoalType::Rotating) shot.waitFrames = preview.framesToRest();
   return shot;
 }
 
