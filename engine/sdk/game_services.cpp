@@ -91,9 +91,11 @@ void GameServices::authenticate(Done done) {
   pendingSignIn_ = std::move(done);
   GameObject& screen = openScreen("SignInCard", "Sign in", "gs_sign_in");
   Scene& scene = system_.engine().scenes().persistent();
-  GameObject& text = overlay::element(scene, "Text", &screen.transform(), {0.5f, 0.5f}, {0, -20}, {520, 120});
-  overlay::label(text, std::string("Keep your achievements and\nbest scores with ") + kPlatformName + "?", 30).outline =
-      0.06f;
+  GameObject& text = overlay::element(scene, "Text", &screen.transform(), {0.5f, 0.5f}, {0, -30}, {520, 130});
+  Label& question =
+      overlay::label(text, std::string("Keep your achievements\nand best scores with\n") + kPlatformName + "?", 30);
+  question.outline = 0.06f;
+  question.shrinkToFit = true;  // a longer platform name must not run off the card
   GameObject& yes = overlay::element(scene, "ButtonSignIn", &screen.transform(), {0.5f, 0}, {0, 50}, {300, 100});
   overlay::button(yes, "gs_button", [this] { acceptSignIn(); });
   overlay::label(overlay::element(scene, "Label", &yes.transform(), {0.5f, 0.5f}, {0, 4}, {280, 70}), "Sign in", 36);
