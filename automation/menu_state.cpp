@@ -18,14 +18,14 @@
 namespace automation {
 namespace {
 
-// The direct children of the menu canvas that are panels and stand open.
+// The panels under the menu canvas (named by their path below it) that stand open.
 Json openPanels(engine::Engine& engine, const char* canvasName, std::initializer_list<const char*> panels) {
   Json open = Json::array();
   engine::GameObject* canvas = engine.scenes().active().find(canvasName);
   if (canvas == nullptr) return open;
   for (const char* name : panels)
-    if (engine::GameObject* panel = canvas->findChild(name); panel != nullptr && panel->activeSelf())
-      open.push_back(name);
+    if (engine::GameObject* panel = canvas->findPath(name); panel != nullptr && panel->activeInHierarchy())
+      open.push_back(panel->name());
   return open;
 }
 
@@ -90,9 +90,9 @@ void addMenuState(engine::Engine& engine, Json& a) {
     a["panels"] = openPanels(engine, "CanvasTitle", {"panel_more", "panel_Exit"});
     a["focus"] = focusPath(engine);
   } else if (scene == "MainMenuScene") {
-    a["panels"] = openPanels(
-        engine, "CanvasMenu",
-        {"planbg", "planset", "plankeys", "planexit", "planplay", "noEnoughHeart", "RatePanel", "TaskPanel"});
+    a["panels"] = openPanels(engine, "CanvasMenu",
+                             {"planbg", "planset", "plankeys", "planexit", "planplay", "noEnoughHeart", "RatePanel",
+                              "TaskPanel", "GoogleLogin/GameCenterPanel", "GoogleFriendPanel", "FaceBookPanel"});
     a["map"] = mapView(engine);
     a["lives_clock"] = livesClock(engine);
     a["focus"] = focusPath(engine);

@@ -91,6 +91,7 @@ TEST_F(AccountConsole, InviteOpensTheFriendsOnlyForASignedInPlayerWithNoPanelOpe
 
   press(kInvite);
   EXPECT_TRUE(shown(kFriends));
+  EXPECT_EQ(ok("state")["panels"], Json::array({"GoogleFriendPanel"}));
   EXPECT_TRUE(Commondata.UI_panel_show) << "the map holds still under it";
   press(std::string(kFriends) + "/Box/ButtonClose");
   EXPECT_FALSE(shown(kFriends));
