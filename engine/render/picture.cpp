@@ -88,7 +88,7 @@ SurfacePtr Picture::rasterise(int w, int h) const {
   SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), int(svg_.size()));
   SurfacePtr s = toArgb(IMG_LoadSizedSVG_RW(rw, w, h));
   SDL_RWclose(rw);
-  if (s) RasterCache::store(name_, svgHash_, *s);
+  if (s) RasterCache::store(name_, svgHash_, w, h, *s);
   if (!s && !reported_) {
     reported_ = true;
     log::error("cannot rasterise picture '" + name_ + "': " + IMG_GetError());

@@ -12,11 +12,12 @@
 namespace engine {
 namespace {
 
-constexpr std::array<char, 4> kMagic{'G', 'P', 'R', '1'};
+constexpr std::array<char, 4> kMagic{'G', 'P', 'R', '2'};
 
 struct Header {
   std::array<char, 4> magic = kMagic;
-  std::uint32_t w = 0, h = 0;
+  std::uint32_t w = 0, h = 0;              // asked for
+  std::uint32_t pixelsW = 0, pixelsH = 0;  // as rasterised
   std::uint64_t nameHash = 0, svgHash = 0;
 };
 
@@ -55,27 +56,31 @@ SurfacePtr RasterCache::load(std::string_view name, std::uint64_t svgHash, int w
   Header header;
   if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||
       header.w != std::uint32_t(w) || header.h != std::uint32_t(h) || header.nameHash != nameHash ||
-      header.svgHash != svgHash)
+      header.svgHash != svgHash || header.pixelsW < 1 || header.pixelsH < 1 || header.pixelsW > std::uint32_t(w) ||
+      header.pixelsH > std::uint32_t(h))
     return nullptr;
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  const int pw = int(header.pixelsW), ph = int(header.pixelsH);
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!s) return nullptr;
-  const std::streamsize rowBytes = std::streamsize(w) * 4;
-  for (int y = 0; y < h; ++y)
+  const std::streamsize rowBytes = std::streamsize(pw) * 4;
+  for (int y = 0; y < ph; ++y)
     if (!in.read(static_cast<char*>(s->pixels) + std::ptrdiff_t(y) * s->pitch, rowBytes)) return nullptr;
   return s;
 }
 
-void RasterCache::store(std::string_view name, std::uint64_t svgHash, const SDL_Surface& pixels) {
+void RasterCache::store(std::string_view name, std::uint64_t svgHash, int w, int h, const SDL_Surface& pixels) {
   const auto& folder = currentFolder();
-  if (!folder || pixels.format->format != SDL_PIXELFORMAT_ARGB8888) return;
+  if (!folder || pixels.format->format != SDL_PIXELFORMAT_ARGB8888 || pixels.w > w || pixels.h > h) return;
   std::error_code ec;
   std::filesystem::create_directories(*folder, ec);
   Header header;
-  header.w = std::uint32_t(pixels.w);
-  header.h = std::uint32_t(pixels.h);
+  header.w = std::uint32_t(w);
+  header.h = std::uint32_t(h);
+  header.pixelsW = std::uint32_t(pixels.w);
+  header.pixelsH = std::uint32_t(pixels.h);
   header.nameHash = fnv(name);
   header.svgHash = svgHash;
-  const std::filesystem::path file = fileFor(*folder, header.nameHash, svgHash, pixels.w, pixels.h);
+  const std::filesystem::path file = fileFor(*folder, header.nameHash, svgHash, w, h);
   // Written aside and renamed into place, so a start never reads half a file.
   std::filesystem::path part = file;
   part += ".part";

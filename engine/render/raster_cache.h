@@ -11,8 +11,9 @@ namespace engine {
 
 // Rasterised SVG pictures kept on disk in the data folder, so a start draws its first screen
 // from plain pixel files instead of rasterising every picture again. Each file is named by the
-// picture, its size and a hash of the SVG's text, and says all three in its header: a changed
-// SVG simply misses. A damaged or unreadable file is a miss too; nothing here is ever fatal.
+// picture, the size it was asked for and a hash of the SVG's text, and says all three in its
+// header: a changed SVG simply misses. The pixels may be smaller than asked on one side, since
+// an SVG keeps its aspect. A damaged or unreadable file is a miss too; nothing here is ever fatal.
 class RasterCache {
  public:
   // Where the files go; none (the default, and tests) keeps nothing.
@@ -20,10 +21,10 @@ class RasterCache {
   static const std::optional<std::filesystem::path>& folder();
 
   static std::uint64_t hashOf(std::string_view svg);
-  // The pixels kept for this picture at w x h, if any.
+  // The pixels kept for this picture when asked for at w x h, if any.
   static SurfacePtr load(std::string_view name, std::uint64_t svgHash, int w, int h);
-  // Keeps ARGB8888 pixels for later starts.
-  static void store(std::string_view name, std::uint64_t svgHash, const SDL_Surface& pixels);
+  // Keeps ARGB8888 pixels, rasterised when asked for at w x h, for later starts.
+  static void store(std::string_view name, std::uint64_t svgHash, int w, int h, const SDL_Surface& pixels);
 };
 
 }  // namespace engine

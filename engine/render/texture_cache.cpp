@@ -47,6 +47,9 @@ SDL_Texture* TextureCache::get(const Picture& picture, int w, int h) {
     asked_.erase(asked);
     return make(picture, exact);
   }
+  // A picture's first size is most likely the one it stays at (a scene's first frame): made
+  // exactly now, rather than at a bucket now and again exactly a frame later.
+  if (!hasAny(picture)) return make(picture, exact);
   asked_[exact] = frame_;
   standIns_ = true;
   if (SDL_Texture* near = borrow(picture, w)) return near;
@@ -61,6 +64,10 @@ SDL_Texture* TextureCache::peek(const Picture& picture, int w, int h) const {
   const Key exact{picture.id(), picture.isVector() ? w : 0, picture.isVector() ? h : 0};
   auto it = entries_.find(exact);
   return it != entries_.end() ? it->second->texture.get() : nullptr;
+}
+
+bool TextureCache::hasAny(const Picture& picture) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first.id == picture.id(); });
 }
 
 SDL_Texture* TextureCache::borrow(const Picture& picture, int w) {

@@ -79,6 +79,7 @@ class TextureCache {
   void evict();
   SDL_Texture* make(const Picture& picture, Key key);
   SDL_Texture* store(Key key, SurfacePtr pixels);
+  bool hasAny(const Picture& picture) const;
   // The cached texture of this picture whose width is closest to w without being far below it.
   SDL_Texture* borrow(const Picture& picture, int w);
 

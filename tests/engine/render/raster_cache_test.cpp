@@ -32,11 +32,13 @@ struct KeptPictures : ::testing::Test {
     fs::remove_all(folder);
     fs::remove_all(sources);
   }
-  std::shared_ptr<Picture> svg(const std::string& name, const std::string& colour) const {
+  static std::string document(const std::string& colour, int w = 10, int h = 10) {
+    const std::string size = "width='" + std::to_string(w) + "' height='" + std::to_string(h) + "'";
+    return "<svg xmlns='http://www.w3.org/2000/svg' " + size + "><rect " + size + " fill='" + colour + "'/></svg>";
+  }
+  std::shared_ptr<Picture> svg(const std::string& name, const std::string& colour, int w = 10, int h = 10) const {
     const fs::path file = sources / (name + ".svg");
-    std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' "
-                           "height='10' fill='" +
-                               colour + "'/></svg>";
+    std::ofstream(file) << document(colour, w, h);
     std::string error;
     auto p = Picture::fromFile(file, name, error);
     EXPECT_TRUE(p) << error;
@@ -68,6 +70,16 @@ TEST_F(KeptPictures, ASecondStartReadsThePixelsTheFirstRasterised) {
   EXPECT_EQ(firstPixel(again.get()), firstPixel(first.get()));
   red->rasterise(30, 30);
   EXPECT_EQ(files(), 2u) << "one file per size";
+}
+
+TEST_F(KeptPictures, APictureThatKeepsItsAspectIsFoundAtTheSizeItWasAskedFor) {
+  SurfacePtr first = svg("banner", "#00ff00", 20, 10)->rasterise(40, 40);
+  ASSERT_TRUE(first);
+  ASSERT_LT(first->h, 40) << "the SVG keeps its aspect";
+  SurfacePtr kept = RasterCache::load("banner", RasterCache::hashOf(document("#00ff00", 20, 10)), 40, 40);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->w, first->w);
+  EXPECT_EQ(kept->h, first->h);
 }
 
 TEST_F(KeptPictures, AnEditedPictureIsRasterisedAfresh) {

@@ -81,6 +81,26 @@ TEST(Sprite, SvgsAreRasterisedPerSizeAndCached) {
   EXPECT_LT(TextureCache::bucket(1000), 1050);
 }
 
+TEST(Sprite, APicturesFirstSizeIsMadeExactlyAndALaterOneStandsInAtFirst) {
+  testing::HeadlessScreen screen(64, 64);
+  TextureCache cache(screen.render->graphics().renderer());
+  const Sprite square = Sprite::load("square");
+  auto widthOf = [](SDL_Texture* t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return w;
+  };
+  ASSERT_NE(TextureCache::bucket(300), 300);
+  cache.newFrame();
+  EXPECT_EQ(widthOf(cache.get(*square.picture(), 300, 300)), 300);
+  EXPECT_FALSE(cache.providedStandIns()) << "rasterised once, at the size drawn";
+  cache.newFrame();
+  EXPECT_EQ(widthOf(cache.get(*square.picture(), 600, 600)), TextureCache::bucket(600));
+  EXPECT_TRUE(cache.providedStandIns()) << "a size that may keep changing waits a frame";
+  cache.newFrame();
+  EXPECT_EQ(widthOf(cache.get(*square.picture(), 600, 600)), 600);
+}
+
 TEST(Sprite, TextureCacheStaysInsideItsBudget) {
   testing::HeadlessScreen screen(64, 64);
   TextureCache small(screen.render->graphics().renderer(), 100 * 100 * 4 * 3);
