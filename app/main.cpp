@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <random>
 #include <string>
 #include <system_error>
@@ -69,6 +71,14 @@ std::string missingDisplay() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (asked != nullptr && SDL_strcasecmp(asked, driver) == 0) return {};
   return "there is no display to open a window on; run it from a desktop session, or with --headless";
+}
+
+// The saved settings open on a thread of their own while the window is made: neither needs the
+// other, and both take a while.
+std::future<std::unique_ptr<engine::StoreSystem>> openStoreAside(const engine::Engine::Options& options) {
+  return std::async(std::launch::async, [folder = engine::dataFolderFor(options)] {
+    return std::make_unique<engine::StoreSystem>(folder);
+  });
 }
 
 // Prints which level first uses each cell code; problems with the level files go to stderr.
@@ -180,8 +190,12 @@ int main(int argc, char** argv) {
   // Rasterised pictures are kept beside the saved settings, so the next start draws sooner.
   if (auto folder = engine::dataFolderFor(options)) engine::RasterCache::setFolder(*folder / "pictures");
 
+  std::future<std::unique_ptr<engine::StoreSystem>> store = openStoreAside(options);
   engine::Engine engine(options);
-  if (cl.census) return printCensus(program);
+  if (cl.census) {
+    engine.addSystem(store.get());
+    return printCensus(program);
+  }
   engine::log::info("Glimmerpop starting, seed " + std::to_string(options.seed));
 
   engine::WindowOptions window;
@@ -192,6 +206,7 @@ int main(int argc, char** argv) {
     engine::log::error("no window could be opened");
     return 1;
   }
+  engine.addSystem(store.get());
   if (const std::string missing = missingDisplay(); !cl.headless && !missing.empty()) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), missing.c_str());
     return 4;
