@@ -4,9 +4,15 @@
 # screen, memory after about 10 s, CPU sitting still in a game and in play (with input), and
 # frames per second in play. Prints min / median / max over the runs.
 #
+# The window and first screen are timed on a start as a player makes it (no options that skip
+# a menu), so each program is timed on the first screen it shows: Glimmerpop's title, the
+# peers' own. A second start goes straight into a game for memory, CPU and frames: Glimmerpop
+# on level 1 with its aiming guide closed. Glimmerpop keeps one data folder over the runs, so
+# the first run starts with no rasterised pictures kept and the later ones with them.
+#
 #   bench/peers.sh [GLIMMERPOP_BINARY] [RUNS]       (defaults: build/release/glimmerpop, 3)
 #
-# Needs Xvfb, xdotool, xwd, python3 and a C compiler; the peers come from
+# Needs Xvfb, xdotool, python3, bc and a C compiler; the peers come from
 #   apt-get install frozen-bubble xbubble xdotool
 # A program that is not installed is left out of the table.
 set -euo pipefail
@@ -17,6 +23,7 @@ work="$(mktemp -d)"
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 cc -O2 -o "$work/frame_counter" "$here/peers/frame_counter.c" "$(ls /usr/lib/*/libXdamage.so.1 | head -1)" -lX11
+cc -O2 -o "$work/first_screen" "$here/peers/first_screen.c" "$(ls /usr/lib/*/libXext.so.6 | head -1)" -lX11
 
 display=":$((200 + RANDOM % 500))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -37,33 +44,6 @@ cpu_over() {
   echo "scale=1; ($b - $a) * 100 / ($hz * $2)" | bc
 }
 rss_mb() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
-
-# Captures the window for a few seconds; prints when it first showed a picture that then held
-# for a quarter of a second (fewer than 2 % of its pixels changing: an idle animation may go
-# on), in ms from the launch. A blank window that holds counts only once it is not one colour.
-first_screen() {
-  python3 - "$1" "$2" 3 <<'PY'
-import struct, subprocess, sys, time
-window, launched, seconds = sys.argv[1], float(sys.argv[2]), float(sys.argv[3])
-shots = []
-end = time.time() + seconds
-while time.time() < end:
-    data = subprocess.run(["xwd", "-id", window, "-silent"], capture_output=True).stdout
-    if len(data) > 100:
-        header = struct.unpack(">25I", data[:100])
-        body = data[header[0] + header[19] * 12:]
-        shots.append((time.time(), memoryview(body[: len(body) // 4 * 4]).cast("I")[::16]))
-def apart(a, b):
-    return len(a) != len(b) or sum(x != y for x, y in zip(a, b)) >= 0.02 * len(a)
-for i, (at, p) in enumerate(shots):
-    if len(set(p[::64])) < 2:
-        continue
-    later = [q for t, q in shots[i + 1:] if t - at <= 0.25]
-    if shots[-1][0] - at >= 0.25 and later and not any(apart(p, q) for q in later):
-        print(round((at - launched) * 1000))
-        break
-PY
-}
 
 # Play input: the mouse aims and shoots (Glimmerpop), or the arrow keys do (the peers).
 play_input() {
@@ -88,10 +68,11 @@ play_input() {
 }
 
 measure() {
-  local name=$1 title=$2 how=$3 enter=$4
-  shift 4
-  local launched window shown pid t
-  launched=$(now)
+  local name=$1 title=$2 how=$3 enter=$4 plain=$5
+  shift 5
+  local window shown first pid
+  # shellcheck disable=SC2086
+  read -r shown first <<<"$("$work/first_screen" 5 "$title" $plain)"
   "$@" >"$work/$name.log" 2>&1 &
   pid=$!
   window=""
@@ -101,8 +82,7 @@ measure() {
     sleep 0.005
   done
   [ -z "$window" ] && { echo "$name: no window" >&2; kill "$pid"; wait "$pid" 2>/dev/null || true; return; }
-  shown=$(echo "($(now) - $launched) * 1000" | bc | cut -d. -f1)
-  t=$(first_screen "$window" "$launched")
+  sleep 4  # the level's opening, then its guide panel comes in (about 3 s)
   # Into a game where the program opens on a menu; Glimmerpop's first level opens with its
   # aiming guide, closed by the tick at the bottom of the panel.
   xdotool windowfocus "$window" 2>/dev/null || true
@@ -127,21 +107,22 @@ measure() {
   fps=$(cat "$work/fps")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  echo "$name $shown ${t:-NA} $mem $still $play $fps" >>"$work/results"
+  echo "$name ${shown:-NA} ${first:-NA} $mem $still $play $fps" >>"$work/results"
 }
 
-# name | window title | input | Return presses into a game | command
-programs=("Glimmerpop|Glimmerpop|mouse|0|$game --level 1 --data-dir $work/glimmerpop-data")
-[ -x /usr/games/frozen-bubble ] &&
-  programs+=("Frozen Bubble|Frozen-Bubble|keys|0|/usr/games/frozen-bubble --no-sound --no-fullscreen --solo")
-[ -x /usr/games/xbubble ] && programs+=("XBubble|XBubble|keys|2|/usr/games/xbubble")
+# name | window title | input | Return presses into a game | plain start | start into a game
+glimmerpop="$game --data-dir $work/glimmerpop-data"
+programs=("Glimmerpop|Glimmerpop|mouse|0|$glimmerpop|$glimmerpop --level 1")
+frozen="/usr/games/frozen-bubble --no-sound --no-fullscreen"
+[ -x /usr/games/frozen-bubble ] && programs+=("Frozen Bubble|Frozen-Bubble|keys|0|$frozen|$frozen --solo")
+[ -x /usr/games/xbubble ] && programs+=("XBubble|XBubble|keys|2|/usr/games/xbubble|/usr/games/xbubble")
 
 : >"$work/results"
 for run in $(seq "$runs"); do
   for entry in "${programs[@]}"; do
-    IFS='|' read -r name title how enter cmd <<<"$entry"
+    IFS='|' read -r name title how enter plain cmd <<<"$entry"
     # shellcheck disable=SC2086
-    measure "${name// /_}" "$title" "$how" "$enter" $cmd
+    measure "${name// /_}" "$title" "$how" "$enter" "$plain" $cmd
   done
   echo "run $run of $runs done" >&2
 done
