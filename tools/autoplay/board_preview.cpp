@@ -19,6 +19,7 @@
 #include "game/play/bubble_manager.h"
 #include "game/play/flight.h"
 #include "game/play/parking_choice.h"
+#include "game/play/shooter_queue.h"
 #include "game/rules/board_areas.h"
 #include "game/rules/chain_search.h"
 #include "game/rules/power_bubble_areas.h"
@@ -111,14 +112,71 @@ std::optional<Index> BoardPreview::flightLanding(attempt::LevelState& scratch, p
   return std::nullopt;
 }
 
+bool BoardPreview::stays(const Outcome& o, Index cell) {
+  return o.popped.empty() && !o.shotSwallowed && std::find(o.cleared.begin(), o.cleared.end(), cell) == o.cleared.end();
+}
+
+board::Bubble* BoardPreview::spareSlotBubble() const {
+  // A bubble a look-ahead has parked is on the board and must not be borrowed.
+  for (board::Bubble* b : {manager_.state()._shooter.get(), manager_.state()._next.get()}) {
+    if (b == nullptr) continue;
+    if (std::none_of(moveEdits_.begin(), moveEdits_.end(), [b](const MoveEdit& m) { return m.bubble == b; })) return b;
+  }
+  return nullptr;
+}
+
+rules::CellList BoardPreview::boosterReach(Index cell, BubbleType kind) {
+  board::BubbleGrid& grid = manager_.bubbleGrid();
+  rules::CellList reach;
+  switch (kind) {
+    case BubbleType::Color11: reach = rules::GetClearobstacles(grid, cell.row, cell.col); break;
+    case BubbleType::Color12: {
+      // Each cluster touching the ball, whatever its kind; one already taken yields nothing.
+      rules::ChainSearch search(grid, visited_);
+      std::vector<CellEdit> lifted;
+      for (Index n : rules::GetRange(grid, cell.row, cell.col)) {
+        if (!search.GetWithChain(n.row, n.col, chain_)) continue;
+        for (Index c : chain_) {
+          reach.push_back(c);
+          lifted.push_back({c, grid.Get(c)});
+          grid.Set(c, nullptr);
+        }
+      }
+      for (auto it = lifted.rbegin(); it != lifted.rend(); ++it) grid.Set(it->cell, it->before);
+      break;
+    }
+    case BubbleType::Color13: {
+      // The blast measures from the bomb where it parked: a slot bubble stands in there.
+      board::Bubble* bomb = spareSlotBubble();
+      if (bomb == nullptr) break;
+      const engine::Vec3 was = bomb->transform().position();
+      bomb->transform().setPosition(cellCentre(cell));
+      grid.Set(cell, bomb);
+      reach = rules::GetDoubleRange(grid, cell.row, cell.col);
+      grid.Set(cell, nullptr);
+      bomb->transform().setPosition(was);
+      std::erase(reach, cell);
+      break;
+    }
+    case BubbleType::Color14: reach = rules::Gethorizontal(grid, cell.row, cell.col); break;
+    default: break;
+  }
+  reach.push_back(cell);  // the booster goes with what it takes
+  return reach;
+}
+
 BoardPreview::Outcome BoardPreview::resolve(Index cell, BubbleType kind) {
   Outcome out;
   board::BubbleGrid& grid = manager_.bubbleGrid();
+  // Boosters act on their own, instead of a group and the specials beside them.
+  if (play::ShooterQueue::isBoosterOrReward(kind)) {
+    out.cleared = boosterReach(cell, kind);
+    return out;
+  }
   rules::ChainSearch search(grid, visited_);
   search.GetChain(cell.row, cell.col, kind, chain_);
   if (static_cast<int>(chain_.size()) >= kBurstSize) out.popped = chain_;
-  // The specials beside the cell act on the board the burst left, as the game's park does;
-  // a stand-in keeps the cell taken when the shot sticks, so they see it there.
+  // The specials beside the cell act on the board the burst left, as the game's park does.
   std::vector<CellEdit> lifted;
   auto lift = [&](Index c) {
     if (board::Bubble* b = grid.Get(c)) {
@@ -129,6 +187,7 @@ BoardPreview::Outcome BoardPreview::resolve(Index cell, BubbleType kind) {
   for (Index c : out.popped) lift(c);
   const rules::CellList around = rules::GetRange(grid, cell.row, cell.col);
   bool shotThere = out.popped.empty();
+  bool consumed = false;  // an effect took the shot: no bubble ball grows its kind
   for (Index s : around) {
     const board::Bubble* special = grid.Get(s);
     if (special == nullptr) break;  // an earlier special took it
@@ -139,11 +198,13 @@ BoardPreview::Outcome BoardPreview::resolve(Index cell, BubbleType kind) {
       }
       if (shotThere) out.cleared.push_back(cell);
       shotThere = false;
+      consumed = true;
     };
     switch (special->type()) {
       case BubbleType::Color32:
         out.shotSwallowed = shotThere;
         shotThere = false;
+        consumed = true;
         break;
       case BubbleType::Color34: {
         // The blast takes the bomb's neighbours, the shot beside it among them.
@@ -155,6 +216,7 @@ BoardPreview::Outcome BoardPreview::resolve(Index cell, BubbleType kind) {
         }
         if (shotThere) out.cleared.push_back(cell);
         shotThere = false;
+        consumed = true;
         break;
       }
       case BubbleType::Color35:
@@ -166,6 +228,7 @@ BoardPreview::Outcome BoardPreview::resolve(Index cell, BubbleType kind) {
           out.cleared.push_back(cell);
           shotThere = false;
         }
+        consumed = true;
         break;
       case BubbleType::Color37: takeWithShot(true); break;
       case BubbleType::Color38: takeWithShot(special->current_level <= 1); break;
@@ -178,6 +241,15 @@ BoardPreview::Outcome BoardPreview::resolve(Index cell, BubbleType kind) {
         takeWithShot(true);
         break;
       default: break;
+    }
+  }
+  if (!consumed) {
+    // The first bubble ball beside the cell fills its empty neighbours with the shot's kind.
+    for (Index s : rules::GetRange(grid, cell.row, cell.col)) {
+      if (grid.Get(s)->type() != BubbleType::Color36) continue;
+      for (Index c : rules::bubbleBallCells(grid, s.row, s.col))
+        if (grid.Get(c) == nullptr && !(shotThere && c == cell)) out.grown.push_back(c);
+      break;
     }
   }
   for (auto it = lifted.rbegin(); it != lifted.rend(); ++it) grid.Set(it->cell, it->before);
@@ -199,8 +271,7 @@ ShotEffect BoardPreview::effectOf(Index cell, BubbleType kind) {
   e.popped = static_cast<int>(o.popped.size());
   e.shotsGained = o.shotsGained;
   if (e.popped > 0) e.sameNeighbours = 0;
-  const bool shotStays =
-      o.popped.empty() && !o.shotSwallowed && std::find(o.cleared.begin(), o.cleared.end(), cell) == o.cleared.end();
+  e.shotStays = stays(o, cell);
   // What the shot takes leaves for a moment so the hang search sees the board as the park
   // leaves it.
   std::vector<CellEdit> lifted;
@@ -219,13 +290,15 @@ ShotEffect BoardPreview::effectOf(Index cell, BubbleType kind) {
     lift(c);
   }
   if (lifted.empty()) return e;  // nothing left the board, so nothing can fall
-  if (shotStays) {
-    // Any bubble will do to hold the cell for the hang search: the slot's own.
-    board::Bubble* holder = manager_.state()._shooter.get();
-    if (holder != nullptr && grid.Get(cell) == nullptr) {
-      lifted.push_back({cell, nullptr});
-      grid.Set(cell, holder);
-    }
+  // Any bubble will do to hold a cell for the hang search: the slot's own.
+  if (board::Bubble* holder = manager_.state()._shooter.get()) {
+    auto hold = [&](Index c) {
+      if (grid.Get(c) != nullptr) return;
+      lifted.push_back({c, nullptr});
+      grid.Set(c, holder);
+    };
+    if (e.shotStays) hold(cell);
+    for (Index c : o.grown) hold(c);
   }
   hanging(grid);
   e.dropped = static_cast<int>(unlinked_.size());
@@ -264,17 +337,21 @@ void BoardPreview::emptyAll(const rules::CellList& cells) {
 
 void BoardPreview::apply(Index cell, board::Bubble& standIn) {
   const Outcome o = resolve(cell, standIn.type());
-  const bool stays =
-      o.popped.empty() && !o.shotSwallowed && std::find(o.cleared.begin(), o.cleared.end(), cell) == o.cleared.end();
   const engine::Vec3 parkedAt = cellCentre(cell);
   emptyAll(o.popped);
   for (Index c : o.cleared)
     if (c != cell) empty(c);
-  if (stays) {
-    moveEdits_.push_back({&standIn, standIn.transform().position()});
+  if (stays(o, cell)) {
+    moveEdits_.push_back({&standIn, standIn.transform().position(), cell});
     standIn.transform().setPosition(parkedAt);
     cellEdits_.push_back({cell, nullptr});
     manager_.bubbleGrid().Set(cell, &standIn);
+  }
+  // Grown bubbles are of the shot's kind: the stand-in holds their cells too (the searches
+  // read kinds, not places).
+  for (Index c : o.grown) {
+    cellEdits_.push_back({c, nullptr});
+    manager_.bubbleGrid().Set(c, &standIn);
   }
   hanging(manager_.bubbleGrid());
   const rules::CellList loose = unlinked_;
@@ -310,7 +387,10 @@ int BoardPreview::turnToRest(rules::WheelOrientation target, bool afterPark) {
     for (int row = 0; row < rows; ++row) {
       for (int col = 0; col < cols; ++col) {
         const board::Bubble* b = grid.Get(row, col);
-        if (b == nullptr || !rules::RoundedLevel::outOfField(b->transform().position(), field)) continue;
+        if (b == nullptr) continue;
+        // A look-ahead's stand-in is not under the wheel: its cell's marker is where it would be.
+        const engine::Vec3 at = isStandIn(b) ? cellCentre({row, col}) : b->transform().position();
+        if (!rules::RoundedLevel::outOfField(at, field)) continue;
         empty({row, col});
         hanging(grid);
         const rules::CellList loose = unlinked_;
@@ -318,7 +398,13 @@ int BoardPreview::turnToRest(rules::WheelOrientation target, bool afterPark) {
       }
     }
   }
+  for (const MoveEdit& m : moveEdits_)
+    if (grid.Get(m.cell) == m.bubble) m.bubble->transform().setPosition(cellCentre(m.cell));
   return frames;
+}
+
+bool BoardPreview::isStandIn(const board::Bubble* b) const {
+  return std::any_of(moveEdits_.begin(), moveEdits_.end(), [b](const MoveEdit& m) { return m.bubble == b; });
 }
 
 void BoardPreview::undoTo(std::size_t cells, std::size_t moves, std::size_t turns) {

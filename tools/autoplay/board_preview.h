@@ -37,6 +37,7 @@ struct ShotEffect {
   int rescued = 0;         // trapped animals set free (dropped or popped)
   int shotsGained = 0;     // +3 and -3 bubbles beside the cell
   bool coreFalls = false;  // the wheel's core is left with nothing to hold: the level is won
+  bool shotStays = false;  // the shot sticks in the cell
   int sameNeighbours = 0;  // bubbles of the shot's kind beside the cell, when nothing bursts
   int neighbours = 0;      // bubbles of any kind beside the cell
   int row = 0;             // the cell's row: a shot that sticks low brings the board down
@@ -78,13 +79,15 @@ class BoardPreview {
     board::Index cell;
     board::Bubble* before;
   };
-  struct MoveEdit {
+  struct MoveEdit {  // a stand-in parked by a look-ahead
     board::Bubble* bubble;
     engine::Vec3 before;
+    board::Index cell;
   };
   struct Outcome {
     rules::CellList popped;   // the burst group
     rules::CellList cleared;  // taken by specials, the shot's own cell among them
+    rules::CellList grown;    // filled by a bubble ball with the shot's kind
     int shotsGained = 0;
     bool shotSwallowed = false;  // a vortex took it
   };
@@ -95,6 +98,13 @@ class BoardPreview {
   void emptyAll(const rules::CellList& cells);
   // The group and the specials of a shot of `kind` in `cell`; the board is left as it was.
   Outcome resolve(board::Index cell, board::BubbleType kind);
+  // The shot is left in its cell.
+  static bool stays(const Outcome& o, board::Index cell);
+  // What a booster or reward shot parked in `cell` takes, itself included.
+  rules::CellList boosterReach(board::Index cell, board::BubbleType kind);
+  bool isStandIn(const board::Bubble* b) const;
+  // A slot bubble no look-ahead has parked, to stand in for a shot; null when there is none.
+  board::Bubble* spareSlotBubble() const;
   // What no longer hangs, into unlinked_.
   void hanging(const board::BubbleGrid& grid);
   // The wheel eased to `target` frame by frame, dropping what it turns out of the field, as

@@ -5,7 +5,6 @@
 
 #include "game/core/g.h"
 #include "game/core/goal_type.h"
-#include "game/play/shooter_queue.h"
 
 namespace autoplay {
 
@@ -48,11 +47,7 @@ std::vector<Candidate> candidatesFor(BoardPreview& preview, board::BubbleType ki
   return out;
 }
 
-double valueOf(const ShotEffect& e, board::BubbleType kind, int goalType) {
-  if (play::ShooterQueue::isBoosterOrReward(kind)) {
-    // Bombs, lightning and the boosters act around where they land: the fuller, the better.
-    return 2.0 + e.neighbours;
-  }
+double valueOf(const ShotEffect& e, int goalType) {
   // The core falling wins the wheel outright.
   if (e.coreFalls) return 1000.0;
   double v = e.popped + e.cleared + 1.5 * e.dropped + 0.35 * e.sameNeighbours + 0.7 * e.shotsGained;
@@ -60,7 +55,7 @@ double valueOf(const ShotEffect& e, board::BubbleType kind, int goalType) {
   if (goalType == core::GoalType::Rescue) v += 25.0 * e.rescued;
   if (goalType == core::GoalType::Monster) v += 0.5 * e.dropped;
   // A bubble that only sticks brings the board closer; the deeper, the worse.
-  if (e.popped == 0) v -= 0.02 * e.row;
+  if (e.shotStays) v -= 0.02 * e.row;
   return v;
 }
 

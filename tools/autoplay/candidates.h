@@ -29,6 +29,6 @@ float highestAim();
 std::vector<Candidate> candidatesFor(BoardPreview& preview, board::BubbleType kind, bool swap, int angles);
 
 // How much a shot's effect is worth towards the level's goal.
-double valueOf(const ShotEffect& effect, board::BubbleType kind, int goalType);
+double valueOf(const ShotEffect& effect, int goalType);
 
 }  // namespace autoplay

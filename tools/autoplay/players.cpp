@@ -23,7 +23,7 @@ constexpr double kThirdWeight = 0.5;
 double bestValue(BoardPreview& preview, BubbleType kind, int angles) {
   double best = 0;
   for (const Candidate& c : candidatesFor(preview, kind, false, angles))
-    best = std::max(best, valueOf(preview.effectOf(c.cell, kind), kind, preview.goalType()));
+    best = std::max(best, valueOf(preview.effectOf(c.cell, kind), preview.goalType()));
   return best;
 }
 
@@ -54,7 +54,7 @@ double monteCarloValue(BoardPreview& preview, const Slots& slots, const Candidat
   double second = 0;
   std::optional<Candidate> follow;
   for (Candidate f : candidatesFor(preview, kept->type(), false, kLookAheadAngles)) {
-    f.value = valueOf(preview.effectOf(f.cell, f.kind), f.kind, preview.goalType());
+    f.value = valueOf(preview.effectOf(f.cell, f.kind), preview.goalType());
     if (!follow || f.value > follow->value) follow = f;
   }
   if (follow) {
@@ -82,7 +82,7 @@ std::vector<Candidate> rankedShots(LiveGame& game, BoardPreview& preview) {
     std::vector<Candidate> swapped = candidatesFor(preview, slots.next->type(), true, kAimAngles);
     all.insert(all.end(), swapped.begin(), swapped.end());
   }
-  for (Candidate& c : all) c.value = valueOf(preview.effectOf(c.cell, c.kind), c.kind, preview.goalType());
+  for (Candidate& c : all) c.value = valueOf(preview.effectOf(c.cell, c.kind), preview.goalType());
   auto byValue = [](const Candidate& a, const Candidate& b) { return a.value > b.value; };
   std::stable_sort(all.begin(), all.end(), byValue);
   const int look = std::min<int>(kLookAheadShots, static_cast<int>(all.size()));
@@ -112,7 +112,7 @@ automation::ReplayShot chooseShot(LiveGame& game, const PlayerModel& model, std:
     const int top = std::min<int>(kMonteCarloShots, static_cast<int>(ranked.size()));
     std::vector<Candidate> scored(ranked.begin(), ranked.begin() + top);
     for (Candidate& c : scored) {
-      const double own = valueOf(preview.effectOf(c.cell, c.kind), c.kind, preview.goalType());
+      const double own = valueOf(preview.effectOf(c.cell, c.kind), preview.goalType());
       c.value = monteCarloValue(preview, slots, c, own, rng);
     }
     chosen = bestOf(scored);

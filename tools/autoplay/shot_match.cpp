@@ -4,11 +4,10 @@
 #include <set>
 #include <tuple>
 
-#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
 #include "game/play/bubble_manager.h"
-#include "game/rules/rounded_level.h"
 #include "tools/autoplay/board_preview.h"
 #include "tools/autoplay/live_game.h"
 
@@ -29,7 +28,7 @@ Cells cellsOf(const board::BubbleGrid& grid) {
 std::optional<board::Index> cellHolding(const board::BubbleGrid& grid, const board::Bubble* bubble) {
   for (int row = 0; row < grid.rows(); ++row)
     for (int col = 0; col < grid.cols(); ++col)
-      if (grid.Get(row, col) == bubble) return board::Index(row, col);
+      if (bubble != nullptr && grid.Get(row, col) == bubble) return board::Index(row, col);
   return std::nullopt;
 }
 
@@ -42,19 +41,6 @@ Cells minus(const Cells& a, const Cells& b) {
   for (const auto& c : a)
     if (b.count(c) == 0) out.insert(c);
   return out;
-}
-
-bool includes(const Cells& all, const Cells& part) {
-  for (const auto& c : part)
-    if (all.count(c) == 0) return false;
-  return true;
-}
-
-// Degrees the wheel has still to turn; 0 off the wheel.
-float turnLeft(LiveGame& game) {
-  const engine::GameObject* meshes = game.engine().scenes().active().find("-Meshes");
-  const rules::RoundedLevel* wheel = meshes != nullptr ? meshes->getBehaviour<rules::RoundedLevel>() : nullptr;
-  return wheel != nullptr ? wheel->orientation().angleTo(wheel->newRot) : 0;
 }
 
 }  // namespace
@@ -70,19 +56,22 @@ ShotMatch matchShots(const std::vector<int>& levels, const std::vector<std::uint
       try {
         while (game.outcome() == Outcome::playing && game.replay().shots.size() < 400) {
           const automation::ReplayShot shot = chooseShot(game, model, rng);
-          const float left = turnLeft(game);
           const attempt::LevelState& s = game.manager().state();
           board::Bubble* thrown = shot.swap ? s._next.get() : s._shooter.get();
+          // A burst shot is destroyed and its address may be used again.
+          const engine::Ref<board::Bubble> thrownAfter(thrown);
           const int kind = thrown != nullptr ? board::toInt(thrown->type()) : 0;
           const Cells before = cellsOf(game.manager().bubbleGrid());
           std::optional<board::Index> cell;
           Cells predictedGone;
+          std::optional<board::Index> predictedStuck;
           {
             BoardPreview preview(game.manager());
             cell = preview.landing(shot.angle);
             if (cell && thrown != nullptr) {
               preview.apply(*cell, *thrown);
               predictedGone = minus(before, cellsOf(game.manager().bubbleGrid()));
+              predictedStuck = cellHolding(game.manager().bubbleGrid(), thrown);
             }
           }
           const std::size_t shotsBefore = game.replay().shots.size();
@@ -93,25 +82,22 @@ ShotMatch matchShots(const std::vector<int>& levels, const std::vector<std::uint
           if (game.outcome() == Outcome::playing) turning = BoardPreview(game.manager()).framesToRest();
           for (int i = 0; i < turning; ++i) game.engine().frame(game.engine().time().deltaTime());
           const board::BubbleGrid& grid = game.manager().bubbleGrid();
-          const std::optional<board::Index> stuck = cellHolding(grid, thrown);
+          const std::optional<board::Index> stuck = cellHolding(grid, thrownAfter.get());
           const Cells gone = minus(before, cellsOf(grid));
           ++out.shots;
-          const bool predictedStick = cell && predictedGone.empty();
-          bool same = false;
-          if (!cell) same = !stuck && gone.empty();
-          else if (predictedStick) same = stuck && *stuck == *cell;
-          else same = !stuck && includes(gone, predictedGone);
+          // Foreseen: the shot held in the same cell or gone as foreseen, and the same bubbles gone.
+          const bool same = predictedStuck == stuck && predictedGone == gone;
           if (same) {
             ++out.matched;
             continue;
           }
           char line[512];
           std::snprintf(line, sizeof line,
-                        "level %d seed %llu shot %zu kind %d angle %.2f turn-left %.2f: predicted %s %s %zu gone; game "
-                        "%s, %zu gone",
+                        "level %d seed %llu shot %zu kind %d angle %.2f: foreseen %s, held in %s, %zu gone; game: held "
+                        "in %s, %zu gone",
                         level, static_cast<unsigned long long>(seed), shotsBefore + 1, kind,
-                        static_cast<double>(shot.angle), static_cast<double>(left), cell ? "cell" : "discard",
-                        nameOf(cell).c_str(), predictedGone.size(), nameOf(stuck).c_str(), gone.size());
+                        static_cast<double>(shot.angle), cell ? "parked" : "lost", nameOf(predictedStuck).c_str(),
+                        predictedGone.size(), nameOf(stuck).c_str(), gone.size());
           out.misses.push_back(line);
         }
       } catch (const automation::CommandError&) {
