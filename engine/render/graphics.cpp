@@ -104,10 +104,12 @@ void Graphics::refreshLayout() {
   mapping_.drawableW = dw;
   mapping_.drawableH = dh;
   mapping_.view = letterbox(dw, dh, options_.minAspect, options_.maxAspect);
-  // Six screens of pictures hold a frame's textures with room to spare (the background is one,
-  // a panel and its dimmed backdrop two more); beyond that the cache only grows with the level.
+  // Four screens of pictures hold a frame's textures (the background is one and a half, a panel
+  // and its dimmed backdrop one more); a frame that needs more keeps its own anyway, and beyond
+  // that the cache only grows with the level. Texts take far less: half a screen.
   const std::size_t screen = std::size_t(std::max(mapping_.view.w, 1)) * std::size_t(std::max(mapping_.view.h, 1)) * 4;
-  textures_.setBudget(std::max(std::size_t(8) << 20, 6 * screen));
+  textures_.setBudget(std::max(std::size_t(6) << 20, 4 * screen));
+  texts_.setBudget(std::max(std::size_t(1) << 20, screen / 2));
   if (window_) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_.get(), &ww, &wh);

@@ -32,8 +32,21 @@ std::size_t TextCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, Fonts& fonts, std::size_t maxEntries)
-    : renderer_(renderer), fonts_(fonts), maxEntries_(std::max<std::size_t>(maxEntries, 1)) {}
+TextCache::TextCache(SDL_Renderer* renderer, Fonts& fonts, std::size_t byteBudget)
+    : renderer_(renderer), fonts_(fonts), budget_(byteBudget) {}
+
+void TextCache::setBudget(std::size_t bytes) {
+  budget_ = bytes;
+  evict();
+}
+
+void TextCache::evict() {
+  while (bytes_ > budget_ && order_.size() > 1) {
+    bytes_ -= order_.back().bytes;
+    entries_.erase(order_.back().key);
+    order_.pop_back();
+  }
+}
 
 SurfacePtr TextCache::render(Fonts& fonts, const std::string& text, const TextStyle& style) {
   if (text.empty()) return nullptr;
@@ -69,12 +82,11 @@ TextTexture TextCache::get(const std::string& text, const TextStyle& style) {
   TexturePtr texture = SoftTexture::makeTexture(renderer_, std::move(surface), software_, soft);
   if (!texture) return {};
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  order_.push_front(Entry{key, std::move(texture), w, h, std::move(soft)});
+  const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4 + (soft ? soft->bytes() : 0);
+  order_.push_front(Entry{key, std::move(texture), w, h, bytes, std::move(soft)});
   entries_[std::move(key)] = order_.begin();
-  while (order_.size() > maxEntries_) {
-    entries_.erase(order_.back().key);
-    order_.pop_back();
-  }
+  bytes_ += bytes;
+  evict();
   const Entry& e = order_.front();
   return {e.texture.get(), e.w, e.h};
 }

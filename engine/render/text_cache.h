@@ -33,10 +33,11 @@ struct TextTexture {
   int w = 0, h = 0;
 };
 
-// Rendered strings, one texture per string and style, least recently used dropped first.
+// Rendered strings, one texture per string and style, least recently used dropped first once
+// they hold more than the budget: a score counting up makes a new text every frame.
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, Fonts& fonts, std::size_t maxEntries = 2048);
+  TextCache(SDL_Renderer* renderer, Fonts& fonts, std::size_t byteBudget = std::size_t(1) << 20);
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
@@ -44,6 +45,9 @@ class TextCache {
   // The same text as a surface (for tests and for measuring without a renderer).
   static SurfacePtr render(Fonts& fonts, const std::string& text, const TextStyle& style);
   std::size_t size() const { return entries_.size(); }
+  std::size_t bytes() const { return bytes_; }
+  // The newest text always stays, even if it alone is over budget.
+  void setBudget(std::size_t bytes);
   // As TextureCache::setSoftwareTarget: texts keep their pixels for the compositor.
   void setSoftwareTarget(SoftwareTarget* target) { software_ = target; }
 
@@ -60,13 +64,16 @@ class TextCache {
     Key key;
     TexturePtr texture;
     int w, h;
+    std::size_t bytes;
     std::unique_ptr<SoftTexture> soft;  // after the texture: unbinds from it before it goes
   };
+  void evict();
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
   SoftwareTarget* software_ = nullptr;
-  std::size_t maxEntries_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
   std::list<Entry> order_;
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> entries_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/render/pixels.h"
 
@@ -42,9 +43,10 @@ SDL_Texture* TextureCache::get(const Picture& picture, int w, int h) {
   }
   if (!picture.isVector()) return make(picture, exact);
   auto asked = asked_.find(exact);
-  const bool steady = asked != asked_.end() && asked->second + 1 >= frame_;
+  const bool steady = (asked != asked_.end() && asked->second + 1 >= frame_) || settled_.erase(exact) > 0;
   if (steady) {
-    asked_.erase(asked);
+    if (asked != asked_.end()) asked_.erase(asked);
+    dropStandIns(exact.id);
     return make(picture, exact);
   }
   // A picture's first size is most likely the one it stays at (a scene's first frame): made
@@ -55,7 +57,16 @@ SDL_Texture* TextureCache::get(const Picture& picture, int w, int h) {
   if (SDL_Texture* near = borrow(picture, w)) return near;
   // Both sides follow the width's bucket so the aspect is kept.
   const int bw = bucket(w);
-  return make(picture, Key{picture.id(), bw, std::max(1, int(std::lround(double(h) * bw / w))), 0xFFFFFFFF});
+  const Key near{picture.id(), bw, std::max(1, int(std::lround(double(h) * bw / w))), 0xFFFFFFFF};
+  return make(picture, near, !(near == exact));  // small sizes have no buckets: that is their own
+}
+
+void TextureCache::dropStandIns(std::uint64_t id) {
+  for (auto it = order_.begin(); it != order_.end();) {
+    auto next = std::next(it);
+    if (it->key.id == id && it->standIn && it->used != frame_) erase(it);
+    it = next;
+  }
 }
 
 SDL_Texture* TextureCache::peek(const Picture& picture, int w, int h) const {
@@ -113,7 +124,7 @@ SDL_Texture* TextureCache::tinted(const Picture& picture, int w, int h, std::uin
   return store(key, std::move(pixels));
 }
 
-SDL_Texture* TextureCache::make(const Picture& picture, Key key) {
+SDL_Texture* TextureCache::make(const Picture& picture, Key key, bool standIn) {
   SurfacePtr pixels = picture.rasterise(key.w, key.h);
   if (!pixels) return nullptr;
   if (key.w > 0 && (pixels->w != key.w || pixels->h != key.h)) {
@@ -122,10 +133,10 @@ SDL_Texture* TextureCache::make(const Picture& picture, Key key) {
     SurfacePtr sized(SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, pixels->format->format));
     if (sized && SDL_SoftStretchLinear(pixels.get(), nullptr, sized.get(), nullptr) == 0) pixels = std::move(sized);
   }
-  return store(key, std::move(pixels));
+  return store(key, std::move(pixels), standIn);
 }
 
-SDL_Texture* TextureCache::store(Key key, SurfacePtr pixels) {
+SDL_Texture* TextureCache::store(Key key, SurfacePtr pixels, bool standIn) {
   const bool solid = opaque(pixels.get());
   if (solid && targetFormat_ != pixels->format->format) {
     // Alpha is all 255, so nothing is lost in the target's layout.
@@ -138,7 +149,7 @@ SDL_Texture* TextureCache::store(Key key, SurfacePtr pixels) {
   // Opaque pictures (backgrounds) are copied rather than blended: several times faster.
   SDL_SetTextureBlendMode(texture.get(), solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (soft) bytes += soft->bytes();
-  order_.push_front(Entry{key, std::move(texture), bytes, frame_, std::move(soft)});
+  order_.push_front(Entry{key, std::move(texture), bytes, frame_, standIn, std::move(soft)});
   entries_[key] = order_.begin();
   bytes_ += bytes;
   SDL_Texture* result = order_.front().texture.get();
@@ -154,28 +165,38 @@ void TextureCache::newFrame() {
 
 void TextureCache::dropUnused() {
   for (auto it = order_.begin(); it != order_.end();) {
-    if (it->used == frame_) {
-      ++it;
-      continue;
-    }
-    bytes_ -= it->bytes;
-    entries_.erase(it->key);
-    it = order_.erase(it);
+    auto next = std::next(it);
+    if (it->used != frame_) erase(it);
+    it = next;
   }
 }
 
+void TextureCache::erase(std::list<Entry>::iterator it) {
+  // A size that had settled comes back without a stand-in; the record is dropped wholesale
+  // rather than let grow without end (one for every size ever drawn).
+  constexpr std::size_t kMostSettled = 4096;
+  if (it->key.w > 0 && !it->standIn && it->key.tint == 0xFFFFFFFF) {
+    if (settled_.size() >= kMostSettled) settled_.clear();
+    settled_.insert(it->key);
+  }
+  bytes_ -= it->bytes;
+  entries_.erase(it->key);
+  order_.erase(it);
+}
+
 void TextureCache::evict() {
+  // Least recently used first, but never what this frame or the last drew: those are on screen.
   // The newest entry always stays, even if it alone is over budget.
   while (bytes_ > budget_ && order_.size() > 1) {
-    Entry& last = order_.back();
-    bytes_ -= last.bytes;
-    entries_.erase(last.key);
-    order_.pop_back();
+    auto last = std::prev(order_.end());
+    if (last->used + 1 >= frame_) break;  // what is left is all that recent: the list is by last use
+    erase(last);
   }
 }
 
 void TextureCache::clear() {
   asked_.clear();
+  settled_.clear();
   entries_.clear();
   order_.clear();
   bytes_ = 0;

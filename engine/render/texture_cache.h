@@ -5,18 +5,22 @@
 #include <cstdint>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/picture.h"
 #include "engine/render/soft_texture.h"
 
 namespace engine {
 
-// Textures of pictures per drawn size, least recently used dropped first once over budget.
-// An SVG drawn at the same size two frames running is rasterised at exactly that size (a 1:1 copy
-// is sharp, and the fastest thing the software renderer does). A size that keeps changing (a
-// sprite scaling up) borrows the nearest texture it has, or a new one at a size bucket, instead
-// of rasterising every frame. Bitmaps have one texture. The default budget holds a play frame's
-// textures several times over; a larger one only lets a long level's memory grow.
+// Textures of pictures per drawn size, least recently used dropped first once over budget;
+// what the last two frames drew is never dropped, so a frame that needs more than the budget
+// does not rasterise its own pictures over and over. An SVG drawn at the same size two frames
+// running (or at a size it had a texture for before) is rasterised at exactly that size (a 1:1
+// copy is sharp, and the fastest thing the software renderer does). A size that keeps changing (a
+// sprite scaling up) borrows the nearest texture it has, or a stand-in at a size bucket, instead
+// of rasterising every frame; once the picture settles at its own size, the stand-ins it no
+// longer draws go. Bitmaps have one texture. The default budget holds a play frame's textures
+// several times over; a larger one only lets a long level's memory grow.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer, std::size_t byteBudget = std::size_t(24) << 20);
@@ -74,11 +78,15 @@ class TextureCache {
     TexturePtr texture;
     std::size_t bytes;
     std::uint64_t used;                 // the frame that last drew it
+    bool standIn;                       // at a size bucket, for a size that was changing
     std::unique_ptr<SoftTexture> soft;  // after the texture: unbinds from it before it goes
   };
   void evict();
-  SDL_Texture* make(const Picture& picture, Key key);
-  SDL_Texture* store(Key key, SurfacePtr pixels);
+  void erase(std::list<Entry>::iterator it);
+  // Drops the picture's stand-ins this frame has not drawn: it has a texture of its own size now.
+  void dropStandIns(std::uint64_t id);
+  SDL_Texture* make(const Picture& picture, Key key, bool standIn = false);
+  SDL_Texture* store(Key key, SurfacePtr pixels, bool standIn = false);
   bool hasAny(const Picture& picture) const;
   // The cached texture of this picture whose width is closest to w without being far below it.
   SDL_Texture* borrow(const Picture& picture, int w);
@@ -92,6 +100,8 @@ class TextureCache {
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> entries_;
   // Exact sizes asked for but not made yet: the frame they were last asked in.
   std::unordered_map<Key, std::uint64_t, KeyHash> asked_;
+  // Exact sizes that had a texture, dropped since: drawn again, they need no stand-in first.
+  std::unordered_set<Key, KeyHash> settled_;
   std::uint64_t frame_ = 0;
   bool standIns_ = false;
 };

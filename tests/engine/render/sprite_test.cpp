@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/log/log.h"
 #include "engine/render/image_files.h"
 #include "engine/render/sprite.h"
@@ -101,13 +103,70 @@ TEST(Sprite, APicturesFirstSizeIsMadeExactlyAndALaterOneStandsInAtFirst) {
   EXPECT_EQ(widthOf(cache.get(*square.picture(), 600, 600)), 600);
 }
 
-TEST(Sprite, TextureCacheStaysInsideItsBudget) {
+TEST(Sprite, TextureCacheStaysInsideItsBudgetButKeepsWhatTheLastTwoFramesDrew) {
   testing::HeadlessScreen screen(64, 64);
-  TextureCache small(screen.render->graphics().renderer(), 100 * 100 * 4 * 3);
+  const std::size_t budget = 100 * 100 * 4 * 3;
+  TextureCache small(screen.render->graphics().renderer(), budget);
   const Sprite square = Sprite::load("square");
-  for (int size = 20; size <= 120; size += 4) ASSERT_NE(small.get(*square.picture(), size, size), nullptr);
-  EXPECT_LE(small.bytes(), std::size_t(100 * 100 * 4 * 3));
+  for (int size = 20; size <= 120; size += 4) {
+    small.newFrame();
+    ASSERT_NE(small.get(*square.picture(), size, size), nullptr);
+    EXPECT_LE(small.bytes(), budget + std::size_t(size * size * 4) * 2) << size;
+  }
   EXPECT_GE(small.size(), 1u);
+
+  // Frames that draw more than the budget holds: each of their textures stays while they draw.
+  small.newFrame();
+  for (int size = 101; size <= 125; size += 4) small.get(*square.picture(), size, size);
+  small.newFrame();
+  std::vector<SDL_Texture*> drawn;
+  for (int size = 101; size <= 125; size += 4) drawn.push_back(small.get(*square.picture(), size, size));
+  EXPECT_GT(small.bytes(), budget);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(small.get(*square.picture(), 101 + 4 * i, 101 + 4 * i), drawn[std::size_t(i)]);
+  small.newFrame();
+  small.newFrame();
+  ASSERT_NE(small.get(*square.picture(), 20, 20), nullptr);
+  EXPECT_LE(small.bytes(), budget);
+}
+
+TEST(Sprite, ASettledSizeDropsItsStandInsAndComesBackWithoutOne) {
+  testing::HeadlessScreen screen(64, 64);
+  TextureCache cache(screen.render->graphics().renderer());
+  const Sprite square = Sprite::load("square");
+  cache.newFrame();
+  cache.get(*square.picture(), 300, 300);
+  SDL_Texture* standIn = cache.get(*square.picture(), 150, 150);  // a second size seen once: a bucket
+  EXPECT_TRUE(cache.providedStandIns());
+  cache.newFrame();
+  SDL_Texture* own = cache.get(*square.picture(), 150, 150);
+  EXPECT_FALSE(cache.providedStandIns());
+  EXPECT_NE(own, standIn);
+  EXPECT_EQ(cache.size(), 2u) << "the stand-in goes once the picture has its own size";
+  int w = 0, h = 0;
+  SDL_QueryTexture(own, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 150);
+
+  // Dropped (its scene went), then drawn again at both sizes: straight to their own textures.
+  cache.newFrame();
+  cache.dropUnused();
+  EXPECT_EQ(cache.size(), 0u);
+  cache.newFrame();
+  cache.get(*square.picture(), 300, 300);
+  SDL_Texture* again = cache.get(*square.picture(), 150, 150);
+  EXPECT_FALSE(cache.providedStandIns());
+  SDL_QueryTexture(again, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 150);
+  // Small sizes have no buckets: the first texture at such a size is its own and is kept.
+  cache.newFrame();
+  SDL_Texture* small = cache.get(*square.picture(), 40, 40);
+  cache.newFrame();
+  EXPECT_EQ(cache.get(*square.picture(), 40, 40), small);
+  cache.newFrame();
+  cache.get(*square.picture(), 150, 150);
+  cache.get(*square.picture(), 60, 60);
+  cache.newFrame();
+  cache.get(*square.picture(), 60, 60);
+  EXPECT_EQ(cache.peek(*square.picture(), 40, 40), small);
 }
 
 TEST(Sprite, TextureCacheDropsWhatAFrameDidNotDraw) {

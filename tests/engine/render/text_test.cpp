@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/render/text_cache.h"
 
@@ -36,6 +37,34 @@ TEST(Text, OneFaceGivesEachSizeItsOwnPixels) {
   SurfacePtr large = TextCache::render(shared, "W", {.pixelSize = 40});
   ASSERT_TRUE(small && large);
   EXPECT_GT(large->h, small->h * 2);
+}
+
+TEST(Text, TextsStayInsideTheirBudgetNewestFirst) {
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888));
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+  ASSERT_NE(renderer, nullptr);
+  {
+    Fonts fonts;
+    const std::size_t budget = 64 * 1024;
+    TextCache texts(renderer, fonts, budget);
+    // A score counting up: a new text every frame.
+    TextTexture first = texts.get("0", {.pixelSize = 30});
+    ASSERT_NE(first.texture, nullptr);
+    for (int score = 1; score <= 400; ++score) {
+      ASSERT_NE(texts.get(std::to_string(score * 25), {.pixelSize = 30}).texture, nullptr);
+      ASSERT_LE(texts.bytes(), budget);
+    }
+    EXPECT_GT(texts.size(), 2u);
+    EXPECT_LT(texts.size(), 400u);
+    const TextTexture latest = texts.get("10000", {.pixelSize = 30});
+    EXPECT_EQ(texts.get("10000", {.pixelSize = 30}).texture, latest.texture) << "the newest are kept";
+    // One text larger than the whole budget is still drawn.
+    texts.setBudget(16);
+    const TextTexture big = texts.get("A headline", {.pixelSize = 60});
+    EXPECT_NE(big.texture, nullptr);
+    EXPECT_EQ(texts.size(), 1u);
+  }
+  SDL_DestroyRenderer(renderer);
 }
 
 }  // namespace
