@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <curl/curl.h>
 
 #include <exception>
 #include <list>
 
 #include "engine/log/log.h"
+#include "engine/net/curl_library.h"
 
 namespace engine {
 
@@ -19,12 +19,6 @@ struct WebClient::Transfer {
   bool tooLarge = false;
   char errorText[CURL_ERROR_SIZE] = {};
 };
-
-namespace {
-
-std::once_flag curlReady;
-
-}  // namespace
 
 std::size_t WebClient::collect(char* data, std::size_t size, std::size_t count, void* user) {
   auto* transfer = static_cast<WebClient::Transfer*>(user);
@@ -40,12 +34,6 @@ std::size_t WebClient::collect(char* data, std::size_t size, std::size_t count, 
 WebClient::WebClient() : WebClient(Options{}) {}
 
 WebClient::WebClient(Options options) : options_(options) {
-  std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
-  if (multi_ == nullptr) {
-    log::error("Web requests are unavailable: libcurl could not start");
-    return;
-  }
   worker_ = std::thread([this] { work(); });
 }
 
@@ -53,14 +41,13 @@ WebClient::~WebClient() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    wake();
   }
-  wake();
   if (worker_.joinable()) worker_.join();
-  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void WebClient::wake() {
-  if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (multi_ != nullptr) curl_->multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
 std::shared_ptr<const WebRequest> WebClient::getText(std::string url, std::function<void(const WebResponse&)> done) {
@@ -78,14 +65,14 @@ std::shared_ptr<const WebRequest> WebClient::start(std::string url, bool picture
   request->wantsPicture_ = picture;
   request->done_ = std::move(done);
   std::lock_guard lock(mutex_);
-  if (multi_ == nullptr) {
+  if (unavailable_) {
     // Delivered at the next poll like any other failure, so callers need no special case.
-    finished_.emplace_back(request, WebResponse{WebResult::connectionError, 0, "web requests are unavailable", {}, {}});
+    finished_.emplace_back(request, unavailable());
   } else {
     queued_.push_back(request);
   }
   ++inFlight_;
-  if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  wake();
   return request;
 }
 
@@ -94,7 +81,30 @@ std::size_t WebClient::pending() const {
   return inFlight_;
 }
 
+WebResponse WebClient::unavailable() {
+  return WebResponse{WebResult::connectionError, 0, "web requests are unavailable", {}, {}};
+}
+
+bool WebClient::startCurl() {
+  const CurlLibrary* curl = curlLibrary();
+  CURLM* multi = curl != nullptr ? curl->multi_init() : nullptr;
+  if (curl != nullptr && multi == nullptr) log::error("Web requests are unavailable: libcurl could not start");
+  std::lock_guard lock(mutex_);
+  if (multi == nullptr) {
+    unavailable_ = true;
+    for (auto& request : queued_) finished_.emplace_back(std::move(request), unavailable());
+    queued_.clear();
+    return false;
+  }
+  curl_ = curl;
+  multi_ = multi;
+  return true;
+}
+
 void WebClient::work() {
+  // Loaded here, off the main loop: the first request waits for it, no frame does.
+  if (!startCurl()) return;
+  const CurlLibrary& curl = *curl_;
   auto* multi = static_cast<CURLM*>(multi_);
   std::list<Transfer> running;
   for (;;) {
@@ -108,7 +118,7 @@ void WebClient::work() {
       Transfer& t = running.emplace_back();
       t.request = std::move(request);
       t.maxBytes = options_.maxBytes;
-      t.easy = curl_easy_init();
+      t.easy = curl.easy_init();
       if (t.easy == nullptr) {
         std::lock_guard lock(mutex_);
         finished_.emplace_back(t.request,
@@ -116,39 +126,39 @@ void WebClient::work() {
         running.pop_back();
         continue;
       }
-      curl_easy_setopt(t.easy, CURLOPT_URL, t.request->url_.c_str());
-      curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
-      curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, collect);
-      curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
-      curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
-      curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
-      curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-      curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
-      curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
-      curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
-      curl_easy_setopt(t.easy, CURLOPT_USERAGENT, "Glimmerpop");
-      curl_multi_add_handle(multi, t.easy);
+      curl.easy_setopt(t.easy, CURLOPT_URL, t.request->url_.c_str());
+      curl.easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
+      curl.easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, collect);
+      curl.easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+      curl.easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
+      curl.easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+      curl.easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+      curl.easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
+      curl.easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
+      curl.easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
+      curl.easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+      curl.easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+      curl.easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
+      curl.easy_setopt(t.easy, CURLOPT_USERAGENT, "Glimmerpop");
+      curl.multi_add_handle(multi, t.easy);
     }
 
     int active = 0;
-    curl_multi_perform(multi, &active);
+    curl.multi_perform(multi, &active);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* message = curl.multi_info_read(multi, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       Transfer* t = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+      curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
       WebResponse response;
-      curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &response.status);
+      curl.easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &response.status);
       const CURLcode code = message->data.result;
       if (t->tooLarge) {
         response.result = WebResult::dataProcessingError;
         response.error = "the answer is larger than " + std::to_string(t->maxBytes) + " bytes";
       } else if (code != CURLE_OK) {
         response.result = WebResult::connectionError;
-        response.error = t->errorText[0] ? t->errorText : curl_easy_strerror(code);
+        response.error = t->errorText[0] ? t->errorText : curl.easy_strerror(code);
       } else if (response.status >= 400) {
         response.result = WebResult::protocolError;
         response.error = "HTTP error " + std::to_string(response.status);
@@ -156,20 +166,23 @@ void WebClient::work() {
         response.result = WebResult::success;
       }
       response.text = std::move(t->body);
-      curl_multi_remove_handle(multi, t->easy);
-      curl_easy_cleanup(t->easy);
+      curl.multi_remove_handle(multi, t->easy);
+      curl.easy_cleanup(t->easy);
       {
         std::lock_guard lock(mutex_);
         finished_.emplace_back(std::move(t->request), std::move(response));
       }
       running.remove_if([t](const Transfer& r) { return &r == t; });
     }
-    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    curl.multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
   for (Transfer& t : running) {
-    curl_multi_remove_handle(multi, t.easy);
-    curl_easy_cleanup(t.easy);
+    curl.multi_remove_handle(multi, t.easy);
+    curl.easy_cleanup(t.easy);
   }
+  std::lock_guard lock(mutex_);
+  multi_ = nullptr;
+  curl.multi_cleanup(multi);
 }
 
 void WebClient::poll() {

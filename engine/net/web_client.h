@@ -14,6 +14,8 @@ struct SDL_Surface;
 
 namespace engine {
 
+struct CurlLibrary;
+
 enum class WebResult {
   pending,
   success,
@@ -78,11 +80,17 @@ class WebClient {
   struct Transfer;
   static std::size_t collect(char* data, std::size_t size, std::size_t count, void* user);
   std::shared_ptr<const WebRequest> start(std::string url, bool picture, std::function<void(const WebResponse&)> done);
+  static WebResponse unavailable();
+  // Loads libcurl and makes the worker's handle; false (and every request failed) if it cannot.
+  bool startCurl();
   void work();
-  void wake();
+  void wake();  // with the lock held
 
   Options options_;
+  // Set by the worker once libcurl is up; read under the lock by wake.
+  const CurlLibrary* curl_ = nullptr;
   void* multi_ = nullptr;  // CURLM, touched by the worker only (and wake)
+  bool unavailable_ = false;
   mutable std::mutex mutex_;
   std::deque<std::shared_ptr<WebRequest>> queued_;
   std::vector<std::pair<std::shared_ptr<WebRequest>, WebResponse>> finished_;
