@@ -55,7 +55,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Found through fontconfig at run time, so no library link shows it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Found at run time (the font through fontconfig, libcurl opened at the first web request), so
+# no library link shows them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
