@@ -40,6 +40,8 @@
 namespace {
 
 constexpr std::uintmax_t kLogKeepBytes = 1 << 20;
+// The title's, the map's and a level's pictures at one window size, several times over.
+constexpr std::uintmax_t kKeptPicturesBytes = std::uintmax_t(64) << 20;
 constexpr const char* kTitleScene = "MainStartScene";
 constexpr const char* kPlayScene = "MainPlayScene";
 constexpr const char* kMapScene = "MainMenuScene";
@@ -240,5 +242,6 @@ int main(int argc, char** argv) {
   }
   engine.run();
   progress::saveWindowPlace(desktopWindow, engine::StoreSystem::of(engine).settings());
+  engine::RasterCache::trim(kKeptPicturesBytes);
   return 0;
 }

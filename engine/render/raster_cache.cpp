@@ -1,11 +1,13 @@
 #include "engine/render/raster_cache.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/log/log.h"
 
@@ -51,7 +53,8 @@ SurfacePtr RasterCache::load(std::string_view name, std::uint64_t svgHash, int w
   const auto& folder = currentFolder();
   if (!folder || w < 1 || h < 1) return nullptr;
   const std::uint64_t nameHash = fnv(name);
-  std::ifstream in(fileFor(*folder, nameHash, svgHash, w, h), std::ios::binary);
+  const std::filesystem::path file = fileFor(*folder, nameHash, svgHash, w, h);
+  std::ifstream in(file, std::ios::binary);
   if (!in) return nullptr;
   Header header;
   if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||
@@ -65,7 +68,38 @@ SurfacePtr RasterCache::load(std::string_view name, std::uint64_t svgHash, int w
   const std::streamsize rowBytes = std::streamsize(pw) * 4;
   for (int y = 0; y < ph; ++y)
     if (!in.read(static_cast<char*>(s->pixels) + std::ptrdiff_t(y) * s->pitch, rowBytes)) return nullptr;
+  // Marked as used, so trimming keeps the pictures drawn lately.
+  std::error_code ec;
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
   return s;
+}
+
+void RasterCache::trim(std::uintmax_t mostBytes) {
+  const auto& folder = currentFolder();
+  if (!folder) return;
+  struct Kept {
+    std::filesystem::path file;
+    std::filesystem::file_time_type used;
+    std::uintmax_t bytes;
+  };
+  std::vector<Kept> kept;
+  std::uintmax_t total = 0;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(*folder, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    std::error_code fileError;
+    const std::uintmax_t bytes = it->file_size(fileError);
+    const auto used = it->last_write_time(fileError);
+    if (fileError || !it->is_regular_file(fileError)) continue;
+    kept.push_back({it->path(), used, bytes});
+    total += bytes;
+  }
+  if (total <= mostBytes) return;
+  std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+  for (const Kept& k : kept) {
+    if (total <= mostBytes) break;
+    if (std::filesystem::remove(k.file, ec)) total -= k.bytes;
+  }
 }
 
 void RasterCache::store(std::string_view name, std::uint64_t svgHash, int w, int h, const SDL_Surface& pixels) {

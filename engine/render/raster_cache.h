@@ -25,6 +25,9 @@ class RasterCache {
   static SurfacePtr load(std::string_view name, std::uint64_t svgHash, int w, int h);
   // Keeps ARGB8888 pixels, rasterised when asked for at w x h, for later starts.
   static void store(std::string_view name, std::uint64_t svgHash, int w, int h, const SDL_Surface& pixels);
+  // Drops the files used longest ago until the folder holds at most this many bytes: pictures
+  // met at passing sizes (a panel scaling in) would otherwise pile up over the runs.
+  static void trim(std::uintmax_t mostBytes);
 };
 
 }  // namespace engine

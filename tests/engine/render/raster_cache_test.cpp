@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,24 @@ TEST_F(KeptPictures, APictureThatKeepsItsAspectIsFoundAtTheSizeItWasAskedFor) {
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->w, first->w);
   EXPECT_EQ(kept->h, first->h);
+}
+
+TEST_F(KeptPictures, TrimmingDropsThePicturesUsedLongestAgo) {
+  const auto red = svg("swatch", "#ff0000");
+  const std::uint64_t hash = RasterCache::hashOf(document("#ff0000"));
+  for (int size : {20, 21, 22}) ASSERT_TRUE(red->rasterise(size, size));
+  // All written a while ago, then one read again.
+  std::uintmax_t total = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    total += entry.file_size();
+  }
+  ASSERT_TRUE(RasterCache::load("swatch", hash, 20, 20));
+  RasterCache::trim(total - 1);
+  EXPECT_EQ(files(), 2u) << "one file goes";
+  EXPECT_TRUE(RasterCache::load("swatch", hash, 20, 20)) << "read lately, so kept";
+  RasterCache::trim(0);
+  EXPECT_EQ(files(), 0u);
 }
 
 TEST_F(KeptPictures, AnEditedPictureIsRasterisedAfresh) {
