@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -13,6 +14,19 @@ Behaviour::~Behaviour() = default;
 Transform& Behaviour::transform() const { return gameObject_->transform(); }
 
 Engine& Behaviour::engine() const { return gameObject_ != nullptr ? gameObject_->scene().engine() : Engine::current(); }
+
+void Behaviour::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (gameObject_ != nullptr && enabled) engine().startsMayBeReady();
+  if (followsPlacement_) placementChanged();
+}
+
+void Behaviour::setUpdating(bool on) {
+  updating_ = on;
+  // Leaving waits for the round to come by; joining cannot wait.
+  if (on && gameObject_ != nullptr) gameObject_->scene().joinUpdates(*this);
+}
 
 bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();

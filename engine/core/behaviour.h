@@ -36,15 +36,15 @@ class Behaviour : public Object {
   Ref<Behaviour> ref() { return Ref<Behaviour>(this); }
 
   bool enabled() const { return enabled_; }
-  void setEnabled(bool enabled) { enabled_ = enabled; }
+  void setEnabled(bool enabled);
   // Enabled and on an object active in the hierarchy.
   bool isActiveAndEnabled() const;
 
   virtual void awake() {}
   virtual void start() {}
   // The base hooks note that they were not overridden, so the loop stops calling them.
-  virtual void update() { noUpdate_ = true; }
-  virtual void fixedUpdate() { noFixedUpdate_ = true; }
+  virtual void update() { updating_ = false; }
+  virtual void fixedUpdate() { fixedUpdating_ = false; }
   virtual void onCollisionEnter(const Collision&) {}
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onBecameVisible() {}
@@ -76,13 +76,30 @@ class Behaviour : public Object {
   void on(std::string name, MessageHandler handler);
   void on(std::string name, std::function<void()> handler);
 
+ protected:
+  // Out of the frame's round of update() while there is nothing to do, back in with true: a
+  // board of idle pieces then costs a frame nothing. Takes effect at once: later in this
+  // frame's round it is called, or not, as if it had never left.
+  void setUpdating(bool on);
+
+  // For behaviours that keep what they work out from their object's place and presence (a
+  // renderer's bounds and visibility). Called in the constructor, it asks for placementChanged()
+  // whenever the object's world transform, its being active in the hierarchy, its scene, its
+  // destruction or this behaviour's enabled flag may have changed. It must be cheap.
+  void followPlacement() { followsPlacement_ = true; }
+  virtual void placementChanged() {}
+
  private:
   friend class GameObject;
   friend class Engine;
+  friend class Scene;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool started_ = false;
-  bool noUpdate_ = false, noFixedUpdate_ = false;
+  bool updating_ = true, fixedUpdating_ = true;
+  // In its scene's rounds of update() and fixedUpdate().
+  bool inUpdates_ = false, inFixedUpdates_ = false;
+  bool followsPlacement_ = false;
   std::uint64_t serial_ = 0;
   static std::uint64_t nextSerial() {
     static std::uint64_t next = 0;

@@ -105,8 +105,28 @@ void Engine::forEachBehaviour(F&& f) {
   }
 }
 
+template <class F>
+void Engine::goRound(HookRound Scene::*round, F&& visit) {
+  for (Scene* scene : {&scenes_.persistent(), &scenes_.active()}) {
+    // Objects made from here on wait for the next round.
+    (scene->*round).walk(Scene::newestOrder(), [&](Behaviour& b) {
+      const GameObject& o = *b.gameObject_;
+      if (o.dead_) return false;
+      if (b.enabled_ && o.activeInHierarchy()) {
+        if (!b.started_) {
+          b.started_ = true;
+          guardedHook(b, "start", [&] { b.start(); });
+        }
+        return visit(b);
+      }
+      return true;
+    });
+  }
+}
+
 void Engine::startPending() {
-  if (unstarted_.empty()) return;
+  if (unstarted_.empty() || startsLookedAt_) return;
+  startsLookedAt_ = true;
   Scene* persistent = &scenes_.persistent();
   Scene* running = &scenes_.active();
   auto ready = [&](const Behaviour& b) {
@@ -149,12 +169,9 @@ void Engine::fixedSteps() {
     ++time_.fixedStepCount_;
     time_.fixedTime_ = static_cast<double>(time_.fixedStepCount_) * kFixedStep;
     time_.inFixedStep_ = true;
-    forEachBehaviour([&](Behaviour& b) {
-      if (!b.started_) {
-        b.started_ = true;
-        guardedHook(b, "start", [&] { b.start(); });
-      }
-      if (!b.noFixedUpdate_) guardedHook(b, "fixedUpdate", [&] { b.fixedUpdate(); });
+    goRound(&Scene::fixedUpdates_, [&](Behaviour& b) {
+      if (b.fixedUpdating_) guardedHook(b, "fixedUpdate", [&] { b.fixedUpdate(); });
+      return b.fixedUpdating_;
     });
     for (std::size_t i = 0; i < systems_.size(); ++i)
       guarded("fixed step", [&] { systems_[i]->fixedStep(static_cast<float>(kFixedStep)); });
@@ -175,12 +192,9 @@ void Engine::frame(float dt) {
   for (std::size_t i = 0; i < systems_.size(); ++i) guarded("input", [&] { systems_[i]->beginFrame(); });
   startPending();
   fixedSteps();
-  forEachBehaviour([&](Behaviour& b) {
-    if (!b.started_) {
-      b.started_ = true;
-      guardedHook(b, "start", [&] { b.start(); });
-    }
-    if (!b.noUpdate_) guardedHook(b, "update", [&] { b.update(); });
+  goRound(&Scene::updates_, [&](Behaviour& b) {
+    if (b.updating_) guardedHook(b, "update", [&] { b.update(); });
+    return b.updating_;
   });
   guarded("routines", [&] { routines_.update(); });
   guarded("delayed calls", [&] { delayedCalls_.update(); });
@@ -231,6 +245,7 @@ void Engine::scheduleDestroy(GameObject& object, float delaySeconds) {
     due += delaySeconds;
   } else {
     object.destroyPending_ = true;
+    object.notePlacement();
   }
   destroyQueue_.push_back({Ref<GameObject>(&object), due});
 }
@@ -251,7 +266,10 @@ void Engine::destroyNow(GameObject& root) {
     GameObject* o = stack.back();
     stack.pop_back();
     if (o->dead_) continue;
-    o->destroyPending_ = true;
+    if (!o->destroyPending_) {
+      o->destroyPending_ = true;
+      o->notePlacement();
+    }
     tree.emplace_back(o);
     const auto& children = o->transform().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
@@ -261,6 +279,7 @@ void Engine::destroyNow(GameObject& root) {
     if (o == nullptr || o->dead_) continue;
     for (std::size_t i = 0; i < o->behaviours_.size(); ++i) callOnDestroy(*o->behaviours_[i]);
     o->dead_ = true;
+    o->scene_->sweepDue_ = true;
   }
   if (root.dead_) root.transform().detachFromParent();
 }

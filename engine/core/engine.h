@@ -50,7 +50,9 @@ class System {
 //      new one built; its behaviours awake as they are added and start next frame).
 //  10. System::endFrame, then System::render.
 // Behaviours are visited in creation order, persistent scene first, each object's behaviours in
-// the order they were added. A behaviour added during a frame starts before its first hook.
+// the order they were added; a round leaves out those that have started and have nothing to do
+// (the base hook, or Behaviour::setUpdating), so idle ones cost a frame nothing. A behaviour
+// added during a frame starts before its first hook.
 // awake() runs as soon as a behaviour is added. An exception from a hook is logged and the
 // frame goes on.
 class Engine {
@@ -127,10 +129,22 @@ class Engine {
   [[noreturn]] static void missingSystem();
   template <class F>
   void forEachBehaviour(F&& f);
+  // One hook's round over the persistent, then the running scene; starts those not started yet.
+  // `visit` calls the hook and returns whether the behaviour stays in the round.
+  template <class F>
+  void goRound(HookRound Scene::*round, F&& visit);
   void startPending();
   friend class GameObject;
+  friend class Behaviour;
+  friend class Scene;
+  friend class SceneManager;
   // A behaviour just added waits here for its start, so a frame need not search for them.
-  void queueStart(Behaviour& behaviour) { unstarted_.emplace_back(&behaviour); }
+  void queueStart(Behaviour& behaviour) {
+    unstarted_.emplace_back(&behaviour);
+    startsMayBeReady();
+  }
+  // Something switched on, moved scene or was added: the queue is looked through again.
+  void startsMayBeReady() { startsLookedAt_ = false; }
   void fixedSteps();
   void destroyDue();
   void destroyNow(GameObject& object);
@@ -153,6 +167,8 @@ class Engine {
   // Before the scenes: behaviours added while the scenes go (in onDestroy) still queue here.
   std::vector<Ref<Behaviour>> unstarted_;
   std::vector<Behaviour*> starting_;  // kept so a frame allocates nothing
+  // Nothing in the queue can have become ready since it was last looked through.
+  bool startsLookedAt_ = false;
   SceneManager scenes_;
   struct DelayedDestroy {
     Ref<GameObject> object;

@@ -14,6 +14,7 @@ GameObject::~GameObject() {
   // Handles go stale and owned work ends before any behaviour's memory is released.
   Engine& engine = scene_->engine();
   retireHandles();
+  scene_->leaveRounds(*this);
   for (auto& b : behaviours_) {
     b->retireHandles();
     engine.routines().stopAll(b.get());
@@ -32,6 +33,8 @@ void GameObject::refreshActive() const {
 void GameObject::dropActive() {
   if (!activeKept_) return;
   activeKept_ = false;
+  scene_->engine().startsMayBeReady();
+  notePlacement();
   for (Transform* c : transform_.children()) c->gameObject().dropActive();
 }
 
@@ -51,6 +54,8 @@ void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
   b.gameObject_ = this;
   b.serial_ = Behaviour::nextSerial();
   behaviours_.push_back(std::move(behaviour));
+  if (b.followsPlacement_) ++placementFollowers_;
+  scene_->joinRounds(b);
   scene_->engine().queueStart(b);
   try {
     b.awake();
@@ -59,6 +64,11 @@ void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
   } catch (...) {
     log::error("awake on '" + name_ + "' failed");
   }
+}
+
+void GameObject::tellPlacementFollowers() {
+  for (const auto& b : behaviours_)
+    if (b->followsPlacement_) b->placementChanged();
 }
 
 GameObject* GameObject::findChild(std::string_view name) const {

@@ -117,6 +117,11 @@ class GameObject final : public Object {
     for (const Transform* c : transform_.children()) c->gameObject().collectInChildren<T>(out, includeInactive);
   }
   void attach(std::unique_ptr<Behaviour> behaviour);
+  // Tells the behaviours that follow their object's placement that it may have changed.
+  void notePlacement() {
+    if (placementFollowers_ != 0) tellPlacementFollowers();
+  }
+  void tellPlacementFollowers();
   void refreshActive() const;
   void dropActive();
   // The parent changed: what is active below here must be worked out again.
@@ -130,6 +135,7 @@ class GameObject final : public Object {
   mutable bool activeKept_ = false;
   mutable bool activeInHierarchy_ = true;
   std::uint64_t sceneOrder_ = 0;
+  int placementFollowers_ = 0;
   Scene* scene_;
   Transform transform_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;

@@ -8,10 +8,9 @@
 namespace engine {
 namespace {
 
-std::uint64_t nextSceneOrder() {
-  static std::uint64_t next = 0;
-  return ++next;
-}
+std::uint64_t lastSceneOrder = 0;
+
+std::uint64_t nextSceneOrder() { return ++lastSceneOrder; }
 
 void collectTree(GameObject& o, std::vector<GameObject*>& out) {
   out.push_back(&o);
@@ -21,6 +20,26 @@ void collectTree(GameObject& o, std::vector<GameObject*>& out) {
 }  // namespace
 
 Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+std::uint64_t Scene::newestOrder() { return lastSceneOrder; }
+
+void Scene::joinRounds(Behaviour& behaviour) {
+  const std::uint64_t order = behaviour.gameObject().sceneOrder_;
+  updates_.add(behaviour, order);
+  fixedUpdates_.add(behaviour, order);
+}
+
+void Scene::joinUpdates(Behaviour& behaviour) {
+  const GameObject& object = behaviour.gameObject();
+  if (!object.dead_) updates_.add(behaviour, object.sceneOrder_);
+}
+
+void Scene::leaveRounds(GameObject& object) {
+  for (const auto& b : object.behaviours_) {
+    updates_.remove(*b, object.sceneOrder_);
+    fixedUpdates_.remove(*b, object.sceneOrder_);
+  }
+}
 
 Scene::~Scene() {
   // Objects free in reverse creation order, children before the parents that made them.
@@ -82,14 +101,30 @@ void Scene::adopt(GameObject& object) {
     if (&from == this) continue;
     auto it = std::find_if(from.objects_.begin(), from.objects_.end(), [&](const auto& p) { return p.get() == o; });
     if (it == from.objects_.end()) continue;
+    const std::uint64_t before = o->sceneOrder_;
     o->sceneOrder_ = nextSceneOrder();
     objects_.push_back(std::move(*it));
     from.objects_.erase(it);
     o->scene_ = this;
+    // Its behaviours go round where they are now, at their new place in the order.
+    for (const auto& b : o->behaviours_) {
+      if (b->inUpdates_) {
+        from.updates_.remove(*b, before);
+        updates_.add(*b, o->sceneOrder_);
+      }
+      if (b->inFixedUpdates_) {
+        from.fixedUpdates_.remove(*b, before);
+        fixedUpdates_.add(*b, o->sceneOrder_);
+      }
+    }
+    o->notePlacement();
   }
+  engine_->startsMayBeReady();
 }
 
 void Scene::sweep() {
+  if (!sweepDue_) return;
+  sweepDue_ = false;
   std::vector<std::unique_ptr<GameObject>> doomed;
   for (auto& o : objects_)
     if (o->dead_) doomed.push_back(std::move(o));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/hook_round.h"
 
 namespace engine {
 
@@ -53,20 +54,34 @@ class Scene {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   std::size_t objectCount() const { return objects_.size(); }
 
+  // The scene order of the newest object of any scene.
+  static std::uint64_t newestOrder();
+
  private:
   friend class Engine;
   friend class SceneManager;
   friend class Transform;
+  friend class GameObject;
+  friend class Behaviour;
   // Moves an object and its subtree into this scene.
   void adopt(GameObject& object);
   // Frees objects whose destruction has run.
   void sweep();
   // onDestroy on everything, then frees it all (scene unload and shutdown).
   void destroyAll();
+  // A behaviour just added goes round both hooks until it has started and shown it has nothing
+  // to do; one that wakes up joins the update round again.
+  void joinRounds(Behaviour& behaviour);
+  void joinUpdates(Behaviour& behaviour);
+  void leaveRounds(GameObject& object);
 
   Engine* engine_;
   std::string name_;
+  // Before the objects: their behaviours leave the rounds as they go.
+  HookRound updates_{&Behaviour::inUpdates_};
+  HookRound fixedUpdates_{&Behaviour::inFixedUpdates_};
   std::vector<std::unique_ptr<GameObject>> objects_;
+  bool sweepDue_ = false;  // an object's destruction has run since the last sweep
 };
 
 }  // namespace engine

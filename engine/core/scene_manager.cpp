@@ -66,6 +66,8 @@ void SceneManager::activate(std::unique_ptr<Scene> scene) {
   std::unique_ptr<Scene> old = std::move(active_);
   engine_.notifySceneUnloading(*old);
   active_ = std::move(scene);
+  ++activations_;
+  engine_.startsMayBeReady();
   // Objects made while the old scene goes (in onDestroy) land in the new scene.
   old->destroyAll();
 }

@@ -55,6 +55,8 @@ class SceneManager {
   Scene& persistent() { return *persistent_; }
   const Scene& persistent() const { return *persistent_; }
   void dontDestroyOnLoad(GameObject& object);  // moves its root tree to the persistent scene
+  // Counts the scenes made running so far: what was worked out for the last one is stale.
+  std::uint64_t activations() const { return activations_; }
 
   // Across the active and the persistent scene (active first).
   GameObject* find(std::string_view nameOrPath) const;
@@ -91,6 +93,7 @@ class SceneManager {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::vector<Pending> pending_;
+  std::uint64_t activations_ = 0;
 };
 
 }  // namespace engine

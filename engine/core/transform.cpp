@@ -39,6 +39,7 @@ void Transform::dropWorld() {
   if (!worldKept_) return;
   worldKept_ = false;
   ++version_;
+  owner_->notePlacement();
   for (Transform* c : children_) c->dropWorld();
 }
 

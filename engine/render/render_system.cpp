@@ -110,7 +110,9 @@ void RenderSystem::render() {
       continue;
     views_.push_back(c->viewBounds());
   }
-  visibility_.update(views_, scenes);
+  std::optional<Bounds> drawn;
+  if (Camera* camera = Camera::main()) drawn = camera->worldView().visible();
+  visibility_.update(views_, drawn, scenes);
   if (graphics_->headless() && !drawEveryFrame_) return;
   const std::uint64_t scene = collectWorld();
   ui_.prepare(scenes);
@@ -165,12 +167,22 @@ std::uint64_t RenderSystem::collectWorld() {
   scene.add(camera->backgroundColor());
   const Bounds view = w.visible();
   const SceneManager& scenes = engine_.scenes();
-  for (Renderer* renderer : Renderer::all()) {
-    if (!takesPart(*renderer, scenes) || renderer->showsNothing()) continue;
+  auto consider = [&](Renderer* renderer) {
+    if (!takesPart(*renderer, scenes) || renderer->showsNothing()) return;
     const auto& b = renderer->worldBounds();
     // Nothing of no size is drawn (a dot shrunk to nothing, a sprite scaled to zero).
-    if (!b || !b->overlaps(view) || !(b->max.x > b->min.x && b->max.y > b->min.y)) continue;
+    if (!b || !b->overlaps(view) || !(b->max.x > b->min.x && b->max.y > b->min.y)) return;
     items_.push_back({renderer, renderer->transform().position().z});
+  };
+  // What visibility found in sight, and what changed since it looked (a listener's doing): all
+  // else is out of sight, however many rows there are. A screenshot after the view moved
+  // between frames looks at everything.
+  if (visibility_.sightHolds(view, scenes)) {
+    for (Renderer* renderer : Renderer::inSight()) consider(renderer);
+    for (Renderer* renderer : Renderer::changed())
+      if (!renderer->isInSight()) consider(renderer);
+  } else {
+    for (Renderer* renderer : Renderer::all()) consider(renderer);
   }
   // Farther (larger z, the camera looks along +z) first within one layer and order; ties in the
   // order the scenes list their objects.

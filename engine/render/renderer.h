@@ -19,6 +19,12 @@ class Renderer : public Behaviour {
   // Every renderer alive, of any scene and in no particular order: drawing and visibility go
   // through this instead of searching the scenes' objects.
   static const std::vector<Renderer*>& all();
+  // Those whose place, presence or looks may have changed since visibility last looked at them
+  // (and those that change by themselves, every frame), in no particular order.
+  static const std::vector<Renderer*>& changed();
+  // Those visibility found seen by a camera (or inside the main camera's view) when it last
+  // looked at them; with changed(), all that a frame may draw.
+  static const std::vector<Renderer*>& inSight();
 
   int sortingLayer() const { return sortingLayer_; }
   void setSortingLayer(int layer) { sortingLayer_ = layer; }
@@ -28,6 +34,8 @@ class Renderer : public Behaviour {
   // Seen by a camera at the last frame: onBecameVisible / onBecameInvisible go to the behaviours
   // of this object when it changes.
   bool isVisible() const { return visible_; }
+  bool isChanged() const { return changedAt_ != kNowhere; }
+  bool isInSight() const { return inSightAt_ != kNowhere; }
 
   // Unique for the life of the process, unlike the renderer's address.
   std::uint64_t serial() const { return serial_; }
@@ -56,13 +64,20 @@ class Renderer : public Behaviour {
   void looksChanged();
   // Whether bounds() follows from the transform and the looks alone (particles move by themselves).
   virtual bool boundsKept() const { return true; }
+  void placementChanged() override { noteChanged(); }
 
  private:
   friend class VisibilityTracker;
+  static constexpr std::size_t kNowhere = ~std::size_t(0);
+  void noteChanged();
+  // Visibility has looked at it: out of changed() unless it changes by itself.
+  void looked();
+  void setInSight(bool inSight);
   int sortingLayer_ = 0;
   int sortingOrder_ = 0;
   bool visible_ = false;
   std::size_t index_ = 0;  // in all()
+  std::size_t changedAt_ = kNowhere, inSightAt_ = kNowhere;
   std::uint64_t serial_;
   std::uint64_t looks_ = 0;
   mutable std::optional<Bounds> bounds_;

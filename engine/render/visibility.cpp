@@ -7,6 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/log/log.h"
+#include "engine/render/looks_hash.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -48,19 +50,55 @@ bool listedBefore(const Behaviour& a, const Behaviour& b, const SceneManager& sc
   return a.serial() < b.serial();
 }
 
-void VisibilityTracker::update(const std::vector<Bounds>& views, const SceneManager& scenes) {
-  changed_.clear();
-  for (Renderer* r : Renderer::all()) {
-    // Another engine's, or a scene still being built: neither seen nor told.
-    if (!inScenes(*r, scenes)) continue;
-    bool seen = false;
-    if (takesPart(*r, scenes)) {
-      if (const auto& b = r->worldBounds())
-        seen = std::any_of(views.begin(), views.end(), [&](const Bounds& v) { return v.overlaps(*b); });
+void VisibilityTracker::look(Renderer& r, const std::vector<Bounds>& views, const std::optional<Bounds>& drawn,
+                             const SceneManager& scenes) {
+  // Another engine's, or a scene still being built: neither seen nor told; looked at once it runs.
+  if (!inScenes(r, scenes)) return;
+  r.looked();
+  bool seen = false, inSight = false;
+  if (takesPart(r, scenes)) {
+    if (const auto& b = r.worldBounds()) {
+      seen = std::any_of(views.begin(), views.end(), [&](const Bounds& v) { return v.overlaps(*b); });
+      inSight = seen || (drawn && drawn->overlaps(*b));
     }
-    if (seen == r->visible_) continue;
-    r->visible_ = seen;
-    changed_.push_back(r);
+  }
+  r.setInSight(inSight);
+  if (seen == r.visible_) return;
+  r.visible_ = seen;
+  changed_.push_back(&r);
+}
+
+bool VisibilityTracker::Sight::operator==(const Sight& o) const {
+  const auto same = [](const Bounds& a, const Bounds& b) { return a.min == b.min && a.max == b.max; };
+  return activations == o.activations && reloads == o.reloads && drawn.has_value() == o.drawn.has_value() &&
+         (!drawn || same(*drawn, *o.drawn));
+}
+
+VisibilityTracker::Sight VisibilityTracker::sightOf(const std::optional<Bounds>& drawn, const SceneManager& scenes) {
+  return {drawn, scenes.activations(), Sprite::reloads()};
+}
+
+bool VisibilityTracker::sightHolds(const Bounds& drawn, const SceneManager& scenes) const {
+  return lookedAll_.has_value() && sight_ == sightOf(drawn, scenes);
+}
+
+void VisibilityTracker::update(const std::vector<Bounds>& views, const std::optional<Bounds>& drawn,
+                               const SceneManager& scenes) {
+  LooksHash all;
+  for (const Bounds& v : views) all.add(v);
+  all.add(drawn.has_value());
+  if (drawn) all.add(*drawn);
+  all.add(scenes.activations());
+  all.add(Sprite::reloads());
+  changed_.clear();
+  sight_ = sightOf(drawn, scenes);
+  if (lookedAll_ != all.value()) {
+    lookedAll_ = all.value();
+    for (Renderer* r : Renderer::all()) look(*r, views, drawn, scenes);
+  } else {
+    // Looking takes a renderer off the list: walk a copy.
+    looking_.assign(Renderer::changed().begin(), Renderer::changed().end());
+    for (Renderer* r : looking_) look(*r, views, drawn, scenes);
   }
   if (changed_.empty()) return;
   // In creation order, as the behaviours would hear any other hook.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_context.h"
@@ -16,13 +18,33 @@ bool inScenes(const Renderer& renderer, const SceneManager& scenes);
 bool takesPart(const Renderer& renderer, const SceneManager& scenes);
 
 // Tells the behaviours of a renderer's object when it comes into a camera's view and when it
-// leaves it (also by being switched off); destroyed renderers just drop out.
+// leaves it (also by being switched off); destroyed renderers just drop out. Keeps
+// Renderer::inSight(). Only renderers that changed are looked at again, unless the views, the
+// running scene or the pictures changed, so a frame costs what moves, not what exists.
 class VisibilityTracker {
  public:
-  void update(const std::vector<Bounds>& views, const SceneManager& scenes);
+  // `views`: every camera's; `drawn`: the main camera's, which decides what is drawn.
+  void update(const std::vector<Bounds>& views, const std::optional<Bounds>& drawn, const SceneManager& scenes);
+  // Whether Renderer::inSight() and changed() still hold all that the main camera's view
+  // `drawn` may show (no view, scene or picture change since the last update).
+  bool sightHolds(const Bounds& drawn, const SceneManager& scenes) const;
 
  private:
-  std::vector<Renderer*> changed_;  // kept so a frame allocates nothing
+  struct Sight {
+    std::optional<Bounds> drawn;
+    std::uint64_t activations = 0, reloads = 0;
+    bool operator==(const Sight& o) const;
+  };
+  static Sight sightOf(const std::optional<Bounds>& drawn, const SceneManager& scenes);
+
+  void look(Renderer& renderer, const std::vector<Bounds>& views, const std::optional<Bounds>& drawn,
+            const SceneManager& scenes);
+
+  // What the views, scenes and pictures were when every renderer was last looked at.
+  std::optional<std::uint64_t> lookedAll_;
+  Sight sight_;
+  // Kept so a frame allocates nothing.
+  std::vector<Renderer*> looking_, changed_;
 };
 
 // Creation order across the scenes as SceneManager lists them: the running scene first.

@@ -48,6 +48,11 @@ void Bubble::start() {
   current_level = type_ == Type::Color38 ? 2 : 1;
 }
 
+void Bubble::setType(Type type) {
+  type_ = type;
+  if (busy()) setUpdating(true);
+}
+
 void Bubble::update() {
   const float dt = engine().time().deltaTime();
   if (begin_daojishi) {
@@ -61,6 +66,8 @@ void Bubble::update() {
       BullSpriteChange();
     }
   }
+  // A board of resting bubbles costs a frame nothing; BeginRemove and setType wake one.
+  if (!busy()) setUpdating(false);
 }
 
 void Bubble::BeginRemove(float time, std::shared_ptr<engine::AudioClip> bo) {
@@ -68,6 +75,7 @@ void Bubble::BeginRemove(float time, std::shared_ptr<engine::AudioClip> bo) {
   max_time = time;
   add_time = 0;
   boom = std::move(bo);
+  setUpdating(true);
 }
 
 void Bubble::RemoveSelf() {

@@ -41,7 +41,7 @@ class Bubble : public engine::Behaviour {
   int current_level = 1;           // hits still needed
 
   Type type() const { return type_; }
-  void setType(Type type) { type_ = type; }
+  void setType(Type type);
 
   // Level-file token to kind ("103" -> Color3); throws std::invalid_argument for a non-number.
   static Type CharToType(std::string_view ch);
@@ -74,6 +74,9 @@ class Bubble : public engine::Behaviour {
   void update() override;
 
  private:
+  // A countdown runs or the vortex turns: update() has something to do.
+  bool busy() const { return begin_daojishi || type_ == Type::Color32; }
+
   Type type_ = Type::None;
   engine::Ref<engine::Behaviour> bullemanage_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -151,6 +152,62 @@ TEST(Loop, StartsRunInCreationOrderAndWaitForTheirObject) {
   engine.frame(1.0f / 60);
   EXPECT_EQ(journal.back(), "off");
   EXPECT_EQ(journal.size(), 5u);
+}
+
+// Idles after its first update until woken; notes each update.
+struct Dozer : Behaviour {
+  explicit Dozer(std::vector<std::string>& j, std::string n) : journal(j), name(std::move(n)) {}
+  void update() override {
+    journal.push_back(name);
+    setUpdating(false);
+  }
+  void wake() { setUpdating(true); }
+  std::vector<std::string>& journal;
+  std::string name;
+};
+
+// Wakes its target when told to, in the hook it is told.
+struct Waker : Behaviour {
+  Dozer* target = nullptr;
+  bool inFixed = false, inUpdate = false;
+  void fixedUpdate() override {
+    if (std::exchange(inFixed, false)) target->wake();
+  }
+  void update() override {
+    if (std::exchange(inUpdate, false)) target->wake();
+  }
+};
+
+// An idle behaviour leaves the round; woken, it is updated in the same frame if the round has
+// not passed it yet (a fixed step, or an earlier behaviour's update), else in the next.
+TEST(Loop, IdleBehavioursLeaveTheRoundAndComeBackInOrder) {
+  std::vector<std::string> journal;
+  Engine engine;
+  Scene& scene = engine.scenes().active();
+  auto& early = scene.createObject("early").addBehaviour<Waker>();
+  auto& dozer = scene.createObject("dozer").addBehaviour<Dozer>(journal, "dozer");
+  auto& late = scene.createObject("late").addBehaviour<Waker>();
+  early.target = late.target = &dozer;
+  engine.frame(0.01f);
+  engine.frame(0.005f);
+  EXPECT_EQ(journal.size(), 1u);
+  early.inUpdate = true;
+  engine.frame(0.005f);
+  EXPECT_EQ(journal.size(), 2u) << "woken by an earlier update";
+  late.inUpdate = true;
+  engine.frame(0.005f);
+  EXPECT_EQ(journal.size(), 2u) << "woken by a later update";
+  engine.frame(0.005f);
+  EXPECT_EQ(journal.size(), 3u);
+  late.inFixed = true;
+  engine.frame(0.02f);
+  EXPECT_EQ(journal.size(), 4u) << "woken in a fixed step";
+  dozer.wake();
+  dozer.gameObject().setActive(false);
+  engine.frame(0.005f);
+  dozer.gameObject().setActive(true);
+  engine.frame(0.005f);
+  EXPECT_EQ(journal.size(), 5u) << "waits while its object is off";
 }
 
 struct MakesOneOnTheWayOut : Behaviour {

@@ -129,6 +129,9 @@ TEST_F(BubbleTest, OnlyAVortexWithSeveralFramesAnimates) {
   EXPECT_EQ(single._now__ani, 0);
   EXPECT_EQ(single.Ani_Play_Time, 0);
   EXPECT_EQ(plain._now__ani, 0);
+  plain.setType(T::Color32);  // long at rest, it turns into a vortex
+  engine.frame(0.05f);
+  EXPECT_EQ(plain._now__ani, 1);
   Bubble& none = make(T::Color32);
   none.BullSpriteChange();  // no frames: nothing to show, nothing to break
   EXPECT_EQ(none._now__ani, 0);
