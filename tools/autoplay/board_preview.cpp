@@ -341,14 +341,18 @@ void BoardPreview::apply(Index cell, board::Bubble& standIn) {
   emptyAll(o.popped);
   for (Index c : o.cleared)
     if (c != cell) empty(c);
-  if (stays(o, cell)) {
-    moveEdits_.push_back({&standIn, standIn.transform().position(), cell});
-    standIn.transform().setPosition(parkedAt);
+  const bool shotStays = stays(o, cell);
+  // Grown bubbles are of the shot's kind: the stand-in holds their cells too (the searches
+  // read kinds; it stands in the shot's own cell, or else in the first grown one).
+  if (shotStays || !o.grown.empty()) {
+    const Index at = shotStays ? cell : o.grown.front();
+    moveEdits_.push_back({&standIn, standIn.transform().position(), at});
+    standIn.transform().setPosition(cellCentre(at));
+  }
+  if (shotStays) {
     cellEdits_.push_back({cell, nullptr});
     manager_.bubbleGrid().Set(cell, &standIn);
   }
-  // Grown bubbles are of the shot's kind: the stand-in holds their cells too (the searches
-  // read kinds, not places).
   for (Index c : o.grown) {
     cellEdits_.push_back({c, nullptr});
     manager_.bubbleGrid().Set(c, &standIn);

@@ -2,9 +2,8 @@
 
 #include <cstdio>
 #include <set>
-#include <tuple>
+#include <utility>
 
-#include "engine/core/ref.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
 #include "game/play/bubble_manager.h"
@@ -25,15 +24,10 @@ Cells cellsOf(const board::BubbleGrid& grid) {
   return out;
 }
 
-std::optional<board::Index> cellHolding(const board::BubbleGrid& grid, const board::Bubble* bubble) {
-  for (int row = 0; row < grid.rows(); ++row)
-    for (int col = 0; col < grid.cols(); ++col)
-      if (bubble != nullptr && grid.Get(row, col) == bubble) return board::Index(row, col);
-  return std::nullopt;
-}
-
-std::string nameOf(const std::optional<board::Index>& cell) {
-  return cell ? std::to_string(cell->row) + "," + std::to_string(cell->col) : "-";
+std::string listOf(const Cells& cells) {
+  std::string out;
+  for (const auto& [row, col] : cells) out += " " + std::to_string(row) + "," + std::to_string(col);
+  return out.empty() ? " none" : out;
 }
 
 Cells minus(const Cells& a, const Cells& b) {
@@ -58,20 +52,16 @@ ShotMatch matchShots(const std::vector<int>& levels, const std::vector<std::uint
           const automation::ReplayShot shot = chooseShot(game, model, rng);
           const attempt::LevelState& s = game.manager().state();
           board::Bubble* thrown = shot.swap ? s._next.get() : s._shooter.get();
-          // A burst shot is destroyed and its address may be used again.
-          const engine::Ref<board::Bubble> thrownAfter(thrown);
           const int kind = thrown != nullptr ? board::toInt(thrown->type()) : 0;
           const Cells before = cellsOf(game.manager().bubbleGrid());
           std::optional<board::Index> cell;
-          Cells predictedGone;
-          std::optional<board::Index> predictedStuck;
+          Cells predicted = before;
           {
             BoardPreview preview(game.manager());
             cell = preview.landing(shot.angle);
             if (cell && thrown != nullptr) {
               preview.apply(*cell, *thrown);
-              predictedGone = minus(before, cellsOf(game.manager().bubbleGrid()));
-              predictedStuck = cellHolding(game.manager().bubbleGrid(), thrown);
+              predicted = cellsOf(game.manager().bubbleGrid());
             }
           }
           const std::size_t shotsBefore = game.replay().shots.size();
@@ -82,22 +72,22 @@ ShotMatch matchShots(const std::vector<int>& levels, const std::vector<std::uint
           if (game.outcome() == Outcome::playing) turning = BoardPreview(game.manager()).framesToRest();
           for (int i = 0; i < turning; ++i) game.engine().frame(game.engine().time().deltaTime());
           const board::BubbleGrid& grid = game.manager().bubbleGrid();
-          const std::optional<board::Index> stuck = cellHolding(grid, thrownAfter.get());
-          const Cells gone = minus(before, cellsOf(grid));
+          const Cells actual = cellsOf(grid);
           ++out.shots;
-          // Foreseen: the shot held in the same cell or gone as foreseen, and the same bubbles gone.
-          const bool same = predictedStuck == stuck && predictedGone == gone;
+          // Foreseen: the cells the throw leaves taken, the shot's own and any grown among them.
+          const bool same = predicted == actual;
           if (same) {
             ++out.matched;
             continue;
           }
           char line[512];
           std::snprintf(line, sizeof line,
-                        "level %d seed %llu shot %zu kind %d angle %.2f: foreseen %s, held in %s, %zu gone; game: held "
-                        "in %s, %zu gone",
+                        "level %d seed %llu shot %zu kind %d angle %.2f: foreseen %s, new%s, %zu gone; game: new%s, "
+                        "%zu gone",
                         level, static_cast<unsigned long long>(seed), shotsBefore + 1, kind,
-                        static_cast<double>(shot.angle), cell ? "parked" : "lost", nameOf(predictedStuck).c_str(),
-                        predictedGone.size(), nameOf(stuck).c_str(), gone.size());
+                        static_cast<double>(shot.angle), cell ? "parked" : "lost",
+                        listOf(minus(predicted, before)).c_str(), minus(before, predicted).size(),
+                        listOf(minus(actual, before)).c_str(), minus(before, actual).size());
           out.misses.push_back(line);
         }
       } catch (const automation::CommandError&) {

@@ -9,8 +9,9 @@
 namespace autoplay {
 
 // How often the bots' shot model foresees what the game then does: for every throw a player
-// model makes, the cell the shot sticks in (or the cells it clears) as predicted before the
-// throw, against the board the game leaves after it.
+// model makes, the cells left taken as predicted before the throw (the shot's own, what it
+// clears or grows, what falls and what the wheel turns out), against the board the game leaves
+// once the throw and the wheel's turn are over.
 struct ShotMatch {
   int shots = 0;
   int matched = 0;
