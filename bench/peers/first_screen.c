@@ -122,7 +122,12 @@ int main(int argc, char** argv) {
   }
   const double seconds = atof(argv[1]);
   const char* title = argv[2];
+  /* The server may be busy seeing the last program out; it is asked again for a second. */
   Display* dpy = XOpenDisplay(NULL);
+  for (int i = 0; dpy == NULL && i < 50; ++i) {
+    usleep(20000);
+    dpy = XOpenDisplay(NULL);
+  }
   if (dpy == NULL) {
     fprintf(stderr, "first_screen: cannot open the display\n");
     return 1;
