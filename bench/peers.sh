@@ -83,7 +83,8 @@ measure() {
     [ -n "$window" ] && break
     sleep 0.005
   done
-  [ -z "$window" ] && { echo "$name: no window" >&2; kill "$pid"; wait "$pid" 2>/dev/null || true; return; }
+  # A program that fails to start is left out of this run, and the runs go on.
+  [ -z "$window" ] && { echo "$name: no window; its last words:" >&2; tail -3 "$work/$name.log" >&2; kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; return 0; }
   sleep 4  # the level's opening, then its guide panel comes in (about 3 s)
   # Into a game where the program opens on a menu; Glimmerpop's first level opens with its
   # aiming guide, closed by the tick at the bottom of the panel.
