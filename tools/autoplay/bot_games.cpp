@@ -27,11 +27,16 @@ GameResult resultOf(LiveGame& game, int level, std::uint64_t seed, const std::st
   r.shotsLeft = game.shotsLeft();
   r.secondsLeft = game.goalType() == core::GoalType::TimeLimit ? game.secondsLeft() : 0;
   r.won = game.outcome() == Outcome::won;
+  r.maxScore = game.maxScore();
   if (r.won) {
+    // A time level counts a second it has begun as gone: the clock would have run out in it.
+    if (r.goalType == core::GoalType::TimeLimit) r.needed = game.secondsGone() + (game.secondBegun() ? 1 : 0);
     // What is left is counted before the win timeline flies it off as bonus.
     game.finishWin();
     r.stars = game.stars();
   }
+  r.score = game.score();
+  r.potCatches = game.potCatches();
   return r;
 }
 
@@ -39,8 +44,9 @@ enum Exit : int { won = 10, exhausted = 11, timedOut = 12 };
 
 // Each try is a whole game from the start, played in a copy of this process, so the real game
 // shows the seeded bubbles as they come. The first try takes the best-ranked shot every time;
-// later ones stray to the second or third more and more often, so the tries spread over the
-// whole game rather than only its last throws, where a depth-first search would stay.
+// later even ones stray to the second or third more and more often, so the tries spread over
+// the whole game rather than only its last throws, where a depth-first search would stay. The
+// odd ones are strong players' games.
 class Oracle {
  public:
   Oracle(LiveGame& game, int level, std::uint64_t seed, const OracleLimits& limits, int reportFd)
@@ -70,12 +76,19 @@ class Oracle {
   // In the copy: one whole game, then the win reported or the try given up.
   Exit playOut(int attempt) {
     std::mt19937_64 rng(seed_ * 7919u + static_cast<std::uint64_t>(attempt));
+    // Every other try is a strong player's game, its own hand and guesses new each time: where
+    // looking further ahead wins, its game is as good a proof as any.
+    const PlayerModel model = strongPlayer();
     const double stray = std::min(0.5, 0.08 + 0.02 * attempt);
     std::uniform_real_distribution<double> chance(0, 1);
     try {
       while (game_.outcome() == Outcome::playing) {
         if (std::chrono::steady_clock::now() > deadline_) return timedOut;
         if (game_.replay().shots.size() >= kMaxThrows) return exhausted;
+        if (attempt % 2 == 1) {
+          game_.fire(chooseShot(game_, model, rng));
+          continue;
+        }
         std::vector<Candidate> ranked;
         {
           BoardPreview preview(game_.manager());
@@ -112,17 +125,25 @@ class Oracle {
 
 }  // namespace
 
-BotGame playGame(LiveGame& game, int level, std::uint64_t seed, const PlayerModel& model) {
+BotGame playGame(LiveGame& game, int level, std::uint64_t seed, const PlayerModel& model, BudgetLift lift) {
   game.start(level, seed);
+  if (lift.shots > 0 || lift.seconds > 0) game.liftBudget(lift.shots, lift.seconds);
   // The player's own hand and guesses, apart from the game's random numbers.
   std::mt19937_64 rng(seed * 1000003u + static_cast<std::uint64_t>(level) * 7919u + (model.monteCarlo ? 1 : 0));
+  // Plus and minus three move the count both ways: the budget needed is the most ever spent.
+  const int given = game.shotsLeft();
+  int spent = 0;
   try {
-    while (game.outcome() == Outcome::playing && game.replay().shots.size() < kMaxThrows)
+    while (game.outcome() == Outcome::playing && game.replay().shots.size() < kMaxThrows) {
       game.fire(chooseShot(game, model, rng));
+      spent = std::max(spent, given - game.shotsLeft());
+    }
   } catch (const automation::CommandError&) {
     // A game that stops answering is a game not won.
   }
-  return {resultOf(game, level, seed, model.name), game.replay()};
+  GameResult r = resultOf(game, level, seed, model.name);
+  if (r.won && r.goalType != core::GoalType::TimeLimit) r.needed = spent;
+  return {r, game.replay()};
 }
 
 BotGame proveLevel(LiveGame& game, int level, std::uint64_t seed, const OracleLimits& limits) {

@@ -16,12 +16,22 @@ struct BotGame {
   automation::Replay replay;
 };
 
-// A player model's whole game of `level` on `seed`, until the game decides it.
-BotGame playGame(LiveGame& game, int level, std::uint64_t seed, const PlayerModel& model);
+// Shots and seconds added to what the level gives (none: the level as it stands).
+struct BudgetLift {
+  int shots = 0;
+  int seconds = 0;
+};
+// Enough that only a stuck game runs out.
+constexpr BudgetLift kLifted{300, 900};
+
+// A player model's whole game of `level` on `seed`, until the game decides it. The model never
+// sees the shots or seconds left, so a lifted game throws what the level's own would have,
+// until that one would have run out; its `needed` says when that was.
+BotGame playGame(LiveGame& game, int level, std::uint64_t seed, const PlayerModel& model, BudgetLift lift = {});
 
 struct OracleLimits {
   std::chrono::seconds time{30};
-  int tries = 400;    // whole games tried before giving up
+  int tries = 4000;   // whole games tried before giving up; the time cap ends long ones
   int branching = 3;  // the ranks a try may stray to at a throw
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,11 @@ struct GameResult {
   int shotsLeft = 0;
   float secondsLeft = 0;  // time levels
   int goalType = 0;
+  // The least budget (shots, or seconds on time levels) the win would have needed.
+  int needed = 0;
+  float score = 0;                  // at the end, bonus and drops landed
+  float maxScore = 0;               // the level's score for three stars
+  std::array<int, 5> potCatches{};  // bodies scored by each pot, left to right
 };
 
 std::string resultLine(const GameResult& r);

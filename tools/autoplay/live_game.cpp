@@ -5,12 +5,15 @@
 #include "automation/replay_game.h"
 #include "automation/state_report.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/render/render_system.h"
+#include "game/attempt/play_fields.h"
 #include "game/board/bubble.h"
 #include "game/core/commondata.h"
 #include "game/core/goal_type.h"
 #include "game/play/bubble_manager.h"
 #include "game/play/shooter_queue.h"
+#include "game/rules/catch_area.h"
 #include "scenes/register_scenes.h"
 
 namespace autoplay {
@@ -57,6 +60,15 @@ void LiveGame::fire(const automation::ReplayShot& shot) {
 
 void LiveGame::finishWin() { automation::finishWin(*console_); }
 
+void LiveGame::liftBudget(int shots, int seconds) {
+  if (goalType() == core::GoalType::TimeLimit) {
+    core::Commondata.current_target_quliity += seconds;
+    manager().fields().Target_quantity += seconds;
+  } else {
+    core::Commondata.current_bull_number += shots;
+  }
+}
+
 play::BubbleManager& LiveGame::manager() {
   play::BubbleManager* manager = automation::findController(engine_);
   if (manager == nullptr) throw automation::CommandError("no level is being played");
@@ -74,6 +86,20 @@ Outcome LiveGame::outcome() {
 int LiveGame::goalType() const { return core::Commondata.current_game_type; }
 int LiveGame::shotsLeft() const { return core::Commondata.current_bull_number; }
 float LiveGame::score() const { return core::Commondata.current_Fraction; }
+float LiveGame::maxScore() const { return core::Commondata.max_Fraction; }
+
+std::array<int, 5> LiveGame::potCatches() {
+  std::array<int, 5> out{};
+  for (rules::CatchArea* area : manager().gameObject().scene().behavioursOfType<rules::CatchArea>(true)) {
+    const std::string& name = area->gameObject().name();
+    if (name.size() != 4 || name.rfind("Pot", 0) != 0 || name[3] < '1' || name[3] > '5') continue;
+    out[static_cast<std::size_t>(name[3] - '1')] = area->caught.bubbles + area->caught.monsters;
+  }
+  return out;
+}
+
+int LiveGame::secondsGone() { return goalCurrent(); }
+bool LiveGame::secondBegun() { return manager().fields().Target_current_time > 0; }
 int LiveGame::stars() const { return core::Commondata.current_game_star; }
 int LiveGame::goalCurrent() { return manager().Target_current_number(); }
 int LiveGame::goalQuantity() { return manager().Target_quantity(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,6 +36,9 @@ class LiveGame {
   void fire(const automation::ReplayShot& shot);
   // After a win, runs the game's win timeline until its stars are set.
   void finishWin();
+  // Far more shots, or seconds on time levels, than the level gives, so a game runs until it
+  // is won or stuck and shows what the win needed.
+  void liftBudget(int shots, int seconds);
 
   play::BubbleManager& manager();
   engine::Engine& engine() { return engine_; }
@@ -43,6 +47,12 @@ class LiveGame {
   int shotsLeft() const;
   float secondsLeft();  // time levels
   float score() const;
+  float maxScore() const;
+  // Bodies each pot has scored this attempt, left to right.
+  std::array<int, 5> potCatches();
+  // Whole seconds gone on a time level, and whether the next one has begun to gather.
+  int secondsGone();
+  bool secondBegun();
   int stars() const;
   int goalCurrent();
   int goalQuantity();

@@ -2,14 +2,17 @@
 // and by player models that see what a person sees.
 //
 //   autoplay play LEVEL SEED casual|strong|oracle [--replay FILE]
-//   autoplay prove LEVELS [--seeds LIST] [--time S] [--jobs J] [--replays DIR]
-//   autoplay report [--seeds N] [--oracle-seeds LIST] [--levels LEVELS] [--time S] [--jobs J] [--out DIR]
+//   autoplay prove LEVELS [--seeds LIST] [--time S] [--tries N] [--jobs J] [--replays DIR]
+//   autoplay report [--seeds N] [--oracle-seeds LIST] [--levels LEVELS] [--time S] [--tries N] [--jobs J] [--out DIR]
+//                   [--games FILE]
 //   autoplay match LEVELS [--seeds LIST] [--bot casual|strong]
+//   autoplay need LEVELS [--seeds N] [--jobs J] [--games FILE]
 //
 // LEVELS and LIST are numbers and ranges: "1-200", "1,5,9-12".
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,7 +23,9 @@
 #include "automation/replay.h"
 #include "engine/log/log.h"
 #include "game/core/g.h"
+#include "game/core/goal_type.h"
 #include "tools/autoplay/bot_games.h"
+#include "tools/autoplay/budget.h"
 #include "tools/autoplay/job_pool.h"
 #include "tools/autoplay/report.h"
 #include "tools/autoplay/shot_match.h"
@@ -39,9 +44,12 @@ struct UsageError : std::runtime_error {
 
 const char* kUsage =
     "usage: autoplay play LEVEL SEED casual|strong|oracle [--replay FILE]\n"
-    "       autoplay prove LEVELS [--seeds LIST] [--time S] [--jobs J] [--replays DIR]\n"
-    "       autoplay report [--seeds N] [--oracle-seeds LIST] [--levels LEVELS] [--time S] [--jobs J] [--out DIR]\n"
+    "       autoplay prove LEVELS [--seeds LIST] [--time S] [--tries N] [--jobs J] [--replays DIR]\n"
+    "       autoplay report [--seeds N] [--oracle-seeds LIST] [--levels LEVELS] [--time S] [--tries N] [--jobs J] "
+    "[--out DIR]\n"
+    "                       [--games FILE]\n"
     "       autoplay match LEVELS [--seeds LIST] [--bot casual|strong]\n"
+    "       autoplay need LEVELS [--seeds N] [--jobs J] [--games FILE]\n"
     "LEVELS and LIST are numbers and ranges such as 1-200 or 1,5,9-12.\n";
 
 long long number(const std::string& text, const std::string& what, long long low, long long high) {
@@ -116,6 +124,7 @@ std::vector<std::uint64_t> seedList(const std::string& text) {
 autoplay::OracleLimits oracleLimits(const Args& args) {
   autoplay::OracleLimits limits;
   if (args.has("time")) limits.time = std::chrono::seconds(number(args.get("time"), "--time", 1, 3600));
+  if (args.has("tries")) limits.tries = static_cast<int>(number(args.get("tries"), "--tries", 1, 100000));
   return limits;
 }
 
@@ -137,7 +146,7 @@ void saveReplay(const std::filesystem::path& file, const automation::Replay& rep
 }
 
 int playCommand(int argc, char** argv) {
-  const Args args(argc, argv, {"replay", "time"});
+  const Args args(argc, argv, {"replay", "time", "tries"});
   if (args.words.size() != 3) throw UsageError("play takes LEVEL SEED BOT");
   const int level = static_cast<int>(number(args.words[0], "level", 1, core::G.GameMaxLevel));
   const auto seed = static_cast<std::uint64_t>(number(args.words[1], "seed", 0, 1LL << 40));
@@ -153,7 +162,7 @@ int playCommand(int argc, char** argv) {
 }
 
 int proveCommand(int argc, char** argv) {
-  const Args args(argc, argv, {"seeds", "time", "jobs", "replays"});
+  const Args args(argc, argv, {"seeds", "time", "tries", "jobs", "replays"});
   if (args.words.size() != 1) throw UsageError("prove takes LEVELS");
   const std::vector<int> levels = levelList(args.words[0]);
   const std::vector<std::uint64_t> seeds = seedList(args.has("seeds") ? args.get("seeds") : "1-3");
@@ -187,8 +196,15 @@ int proveCommand(int argc, char** argv) {
   return failed == 0 ? 0 : 1;
 }
 
+// Every game's result line, for a closer look than the summary gives.
+void writeLines(const std::string& file, const std::vector<std::string>& lines) {
+  std::ofstream out(file);
+  for (const std::string& line : lines) out << line << '\n';
+  if (!out) throw std::runtime_error("cannot write " + file);
+}
+
 int reportCommand(int argc, char** argv) {
-  const Args args(argc, argv, {"seeds", "oracle-seeds", "levels", "time", "jobs", "out"});
+  const Args args(argc, argv, {"seeds", "oracle-seeds", "levels", "time", "tries", "jobs", "out", "games"});
   if (!args.words.empty()) throw UsageError("report takes only options");
   autoplay::ReportRun run;
   run.levels = levelList(args.has("levels") ? args.get("levels") : "1-200");
@@ -222,12 +238,17 @@ int reportCommand(int argc, char** argv) {
       },
       true);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (args.has("games")) writeLines(args.get("games"), lines);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (std::optional<GameResult> r = autoplay::parseResultLine(lines[i])) {
       run.results.push_back(*r);
     } else {
       // A game whose process died counts as not won, so no level looks easier than it is.
-      run.results.push_back({jobs[i].level, jobs[i].seed, jobs[i].bot, false, false, 0, 0, 0, 0, 0});
+      GameResult lost;
+      lost.level = jobs[i].level;
+      lost.seed = jobs[i].seed;
+      lost.bot = jobs[i].bot;
+      run.results.push_back(lost);
       ++run.failedGames;
     }
   }
@@ -256,6 +277,75 @@ int matchCommand(int argc, char** argv) {
   return 0;
 }
 
+// The strong player's win rate each pace of the plan aims at, a little under the middle of its
+// band: the budget is the least that reaches it, and a shot more or less moves the rate by steps.
+struct PaceTarget {
+  const char* pace;
+  double rate;
+};
+constexpr PaceTarget kPaceTargets[] = {
+    {"first ten", 0.95}, {"easy", 0.68}, {"normal", 0.58}, {"hard", 0.28}, {"hardest", 0.18}};
+
+// The level's own budget: its shots, or its seconds on a time level.
+int givenBudget(autoplay::LiveGame& game, int level) {
+  game.start(level, 1);
+  // Loading the first shooter takes one shot off the count.
+  return game.goalType() == core::GoalType::TimeLimit ? game.goalQuantity() : game.shotsLeft() + 1;
+}
+
+// The strong player on every seed with far more shots (or seconds) than the level gives: what
+// each win needed, and the budget that would leave the wanted share of seeds won.
+int needCommand(int argc, char** argv) {
+  const Args args(argc, argv, {"seeds", "jobs", "games"});
+  if (args.words.size() != 1) throw UsageError("need takes LEVELS");
+  const std::vector<int> levels = levelList(args.words[0]);
+  const int seeds = args.has("seeds") ? static_cast<int>(number(args.get("seeds"), "--seeds", 1, 100000)) : 100;
+  autoplay::LiveGame game;
+  const int count = static_cast<int>(levels.size()) * seeds;
+  const std::vector<std::string> lines = autoplay::runJobs(
+      count, jobsOf(args),
+      [&](int i) {
+        const int level = levels[static_cast<std::size_t>(i / seeds)];
+        const auto seed = static_cast<std::uint64_t>(i % seeds + 1);
+        return autoplay::resultLine(
+            autoplay::playGame(game, level, seed, autoplay::strongPlayer(), autoplay::kLifted).result);
+      },
+      count > 12);
+  if (args.has("games")) writeLines(args.get("games"), lines);
+  std::printf("level goal budget  won  needed 10/50/90 %%   budget for");
+  for (const PaceTarget& t : kPaceTargets) std::printf(" %s %.0f%%", t.pace, 100 * t.rate);
+  std::printf("\n");
+  int failed = 0;
+  for (std::size_t l = 0; l < levels.size(); ++l) {
+    std::vector<int> needed;
+    std::vector<double> spread;
+    int goal = 0;
+    for (int s = 0; s < seeds; ++s) {
+      const std::optional<GameResult> r =
+          autoplay::parseResultLine(lines[l * static_cast<std::size_t>(seeds) + static_cast<std::size_t>(s)]);
+      if (!r) {
+        ++failed;
+        continue;
+      }
+      goal = r->goalType;
+      if (!r->won) continue;
+      needed.push_back(r->needed);
+      spread.push_back(r->needed);
+    }
+    std::printf("%5d %4d %6d %4zu %6.0f/%.0f/%-6.0f  %10s", levels[l], goal, givenBudget(game, levels[l]),
+                needed.size(), autoplay::quantile(spread, 0.1), autoplay::quantile(spread, 0.5),
+                autoplay::quantile(spread, 0.9), "");
+    for (const PaceTarget& t : kPaceTargets) {
+      const std::optional<int> budget = autoplay::budgetForRate(needed, seeds, t.rate);
+      const std::string shown = budget ? std::to_string(*budget) : "-";
+      std::printf(" %*s", static_cast<int>(std::strlen(t.pace)) + 4, shown.c_str());
+    }
+    std::printf("\n");
+  }
+  if (failed > 0) std::fprintf(stderr, "autoplay: %d games could not be played\n", failed);
+  return failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -268,6 +358,7 @@ int main(int argc, char** argv) {
     if (command == "prove") return proveCommand(argc, argv);
     if (command == "report") return reportCommand(argc, argv);
     if (command == "match") return matchCommand(argc, argv);
+    if (command == "need") return needCommand(argc, argv);
     throw UsageError(command.empty() ? "no command given" : "unknown command '" + command + "'");
   } catch (const UsageError& e) {
     std::fprintf(stderr, "autoplay: %s\n%s", e.what(), kUsage);

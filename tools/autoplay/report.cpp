@@ -1,6 +1,7 @@
 #include "tools/autoplay/report.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -34,9 +35,10 @@ const char* goalName(int type) {
 struct ModelStats {
   int games = 0;
   int wins = 0;
-  double stars = 0;          // mean over wins
-  std::vector<double> left;  // shots (or seconds) left, per win
-  std::vector<double> used;  // shots thrown, per win
+  double stars = 0;                 // mean over wins
+  std::array<int, 4> starCounts{};  // wins with 0, 1, 2 and 3 stars
+  std::vector<double> left;         // shots (or seconds) left, per win
+  std::vector<double> used;         // shots thrown, per win
 };
 
 struct LevelStats {
@@ -64,6 +66,7 @@ std::map<int, LevelStats> gather(const ReportRun& run) {
     if (!r.won) continue;
     ++m.wins;
     m.stars += r.stars;
+    ++m.starCounts[static_cast<std::size_t>(std::clamp(r.stars, 0, 3))];
     m.left.push_back(r.goalType == core::GoalType::TimeLimit ? double(r.secondsLeft) : double(r.shotsLeft));
     m.used.push_back(r.shotsUsed);
   }
@@ -82,6 +85,43 @@ std::string percentRange(const ModelStats& m) {
 std::string spread(const std::vector<double>& v) {
   if (v.empty()) return "-";
   return fixed(quantile(v, 0.1), 0) + " / " + fixed(quantile(v, 0.5), 0) + " / " + fixed(quantile(v, 0.9), 0);
+}
+
+// Per goal type and over all levels: the mean win rate of each model, and how the strong
+// player's wins share out their stars.
+void summary(std::ostringstream& out, const std::map<int, LevelStats>& levels) {
+  struct Sums {
+    int levels = 0;
+    std::map<std::string, double> rate;
+    std::array<int, 4> stars{};
+    int wins = 0;
+  };
+  std::map<std::string, Sums> groups;
+  for (const auto& [level, l] : levels) {
+    for (const std::string& group : {std::string(goalName(l.goalType)), std::string("all")}) {
+      Sums& g = groups[group];
+      ++g.levels;
+      for (const auto& [name, m] : l.models) g.rate[name] += m.games > 0 ? double(m.wins) / m.games : 0;
+      auto strong = l.models.find("strong");
+      if (strong == l.models.end()) continue;
+      for (std::size_t i = 0; i < 4; ++i) g.stars[i] += strong->second.starCounts[i];
+      g.wins += strong->second.wins;
+    }
+  }
+  out << "| goal | levels | casual % | strong % | strong wins with 0 / 1 / 2 / 3 stars, % |\n";
+  out << "|---|---|---|---|---|\n";
+  for (const auto& [group, g] : groups) {
+    out << "| " << group << " | " << g.levels;
+    for (const std::string& name : kModels) {
+      auto it = g.rate.find(name);
+      out << " | " << (it != g.rate.end() ? fixed(100 * it->second / g.levels, 1) : "-");
+    }
+    out << " | ";
+    for (std::size_t i = 0; i < 4; ++i)
+      out << (i > 0 ? " / " : "") << (g.wins > 0 ? fixed(100.0 * g.stars[i] / g.wins, 0) : "-");
+    out << " |\n";
+  }
+  out << "\n";
 }
 
 }  // namespace
@@ -127,6 +167,7 @@ std::string reportMarkdown(const ReportRun& run, const std::string& pictureName)
   int provenLevels = 0;
   for (const auto& [level, l] : levels) provenLevels += l.oracleGames > 0 && l.proven == l.oracleGames ? 1 : 0;
   out << "Proven on every oracle seed: " << provenLevels << " of " << levels.size() << " levels.\n\n";
+  summary(out, levels);
 
   out << "| level | goal | oracle | casual % | strong % | casual left | strong left | best 5 % | best 15 % | "
          "stars casual | stars strong |\n";
