@@ -35,11 +35,11 @@ constexpr float kPenWidth = 32 * kScale;
 constexpr float kFieldHalf = 396;
 
 // What a catch is worth, pot by pot from the left. The stars ask for 275 points per board
-// bubble; bursts and falls pay 10 to 50 each (about 30 in a usual win), so the pots carry the
-// rest. A good win catches about half the board (its falls, the bubbles dropped at the win and
-// one bonus bubble per shot left): 30 + 0.5 x 480 on average is over 275, three stars. A third
-// caught makes two stars and a careless win with a few falls one. The middle pot pays most.
-constexpr std::array<int, 5> kPotScores{300, 500, 800, 500, 300};
+// bubble; bursts and falls pay 10 to 100 each, so the pots carry the rest: the falls, the
+// bubbles dropped at the win and one bonus bubble per shot left. Set from the strong player
+// model's wins on the tuned budgets: about one in five reaches three stars, and nearly every
+// win one. The middle pot pays most, so a bubble that finds it is a small prize.
+constexpr std::array<int, 5> kPotScores{100, 300, 800, 300, 100};
 
 GameObject& copyTemplate(engine::Engine& engine, Scene& scene, const char* name, const char* picture, float size,
                          bool shell) {
