@@ -18,7 +18,10 @@ Engine& Behaviour::engine() const { return gameObject_ != nullptr ? gameObject_-
 void Behaviour::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (gameObject_ != nullptr && enabled) engine().startsMayBeReady();
+  if (gameObject_ != nullptr && enabled) {
+    engine().startsMayBeReady();
+    gameObject_->scene().rejoinRounds(*this);
+  }
   if (followsPlacement_) placementChanged();
 }
 

@@ -97,8 +97,9 @@ class Behaviour : public Object {
   bool enabled_ = true;
   bool started_ = false;
   bool updating_ = true, fixedUpdating_ = true;
-  // In its scene's rounds of update() and fixedUpdate().
+  // In its scene's rounds of update() and fixedUpdate(); out of them while switched off.
   bool inUpdates_ = false, inFixedUpdates_ = false;
+  bool parkedUpdates_ = false, parkedFixedUpdates_ = false;
   bool followsPlacement_ = false;
   std::uint64_t serial_ = 0;
   static std::uint64_t nextSerial() {

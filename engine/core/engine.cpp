@@ -106,20 +106,22 @@ void Engine::forEachBehaviour(F&& f) {
 }
 
 template <class F>
-void Engine::goRound(HookRound Scene::*round, F&& visit) {
+void Engine::goRound(HookRound Scene::*round, bool Behaviour::*parked, F&& visit) {
   for (Scene* scene : {&scenes_.persistent(), &scenes_.active()}) {
     // Objects made from here on wait for the next round.
     (scene->*round).walk(Scene::newestOrder(), [&](Behaviour& b) {
       const GameObject& o = *b.gameObject_;
       if (o.dead_) return false;
-      if (b.enabled_ && o.activeInHierarchy()) {
-        if (!b.started_) {
-          b.started_ = true;
-          guardedHook(b, "start", [&] { b.start(); });
-        }
-        return visit(b);
+      if (!b.enabled_ || !o.activeInHierarchy()) {
+        // Switching it or its object on brings it back.
+        b.*parked = true;
+        return false;
       }
-      return true;
+      if (!b.started_) {
+        b.started_ = true;
+        guardedHook(b, "start", [&] { b.start(); });
+      }
+      return visit(b);
     });
   }
 }
@@ -169,7 +171,7 @@ void Engine::fixedSteps() {
     ++time_.fixedStepCount_;
     time_.fixedTime_ = static_cast<double>(time_.fixedStepCount_) * kFixedStep;
     time_.inFixedStep_ = true;
-    goRound(&Scene::fixedUpdates_, [&](Behaviour& b) {
+    goRound(&Scene::fixedUpdates_, &Behaviour::parkedFixedUpdates_, [&](Behaviour& b) {
       if (b.fixedUpdating_) guardedHook(b, "fixedUpdate", [&] { b.fixedUpdate(); });
       return b.fixedUpdating_;
     });
@@ -192,7 +194,7 @@ void Engine::frame(float dt) {
   for (std::size_t i = 0; i < systems_.size(); ++i) guarded("input", [&] { systems_[i]->beginFrame(); });
   startPending();
   fixedSteps();
-  goRound(&Scene::updates_, [&](Behaviour& b) {
+  goRound(&Scene::updates_, &Behaviour::parkedUpdates_, [&](Behaviour& b) {
     if (b.updating_) guardedHook(b, "update", [&] { b.update(); });
     return b.updating_;
   });

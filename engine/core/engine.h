@@ -130,9 +130,10 @@ class Engine {
   template <class F>
   void forEachBehaviour(F&& f);
   // One hook's round over the persistent, then the running scene; starts those not started yet.
-  // `visit` calls the hook and returns whether the behaviour stays in the round.
+  // `visit` calls the hook and returns whether the behaviour stays in the round. Those switched
+  // off (or on an object that is) leave it, `parked`, until switched on.
   template <class F>
-  void goRound(HookRound Scene::*round, F&& visit);
+  void goRound(HookRound Scene::*round, bool Behaviour::*parked, F&& visit);
   void startPending();
   friend class GameObject;
   friend class Behaviour;

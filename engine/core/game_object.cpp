@@ -34,6 +34,10 @@ void GameObject::dropActive() {
   if (!activeKept_) return;
   activeKept_ = false;
   scene_->engine().startsMayBeReady();
+  // Switched on or off here or above: behaviours that left the rounds while off come back to
+  // look (switched off, they leave again at their next visit).
+  for (const auto& b : behaviours_)
+    if (b->parkedUpdates_ || b->parkedFixedUpdates_) scene_->rejoinRounds(*b);
   notePlacement();
   for (Transform* c : transform_.children()) c->gameObject().dropActive();
 }

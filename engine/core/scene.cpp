@@ -34,6 +34,13 @@ void Scene::joinUpdates(Behaviour& behaviour) {
   if (!object.dead_) updates_.add(behaviour, object.sceneOrder_);
 }
 
+void Scene::rejoinRounds(Behaviour& behaviour) {
+  const GameObject& object = behaviour.gameObject();
+  if (object.dead_) return;
+  if (std::exchange(behaviour.parkedUpdates_, false)) updates_.add(behaviour, object.sceneOrder_);
+  if (std::exchange(behaviour.parkedFixedUpdates_, false)) fixedUpdates_.add(behaviour, object.sceneOrder_);
+}
+
 void Scene::leaveRounds(GameObject& object) {
   for (const auto& b : object.behaviours_) {
     updates_.remove(*b, object.sceneOrder_);

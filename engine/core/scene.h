@@ -73,6 +73,8 @@ class Scene {
   // to do; one that wakes up joins the update round again.
   void joinRounds(Behaviour& behaviour);
   void joinUpdates(Behaviour& behaviour);
+  // Back into the rounds it left while it or its object was switched off.
+  void rejoinRounds(Behaviour& behaviour);
   void leaveRounds(GameObject& object);
 
   Engine* engine_;

@@ -175,7 +175,9 @@ struct Waker : Behaviour {
   }
   void update() override {
     if (std::exchange(inUpdate, false)) target->wake();
+    if (GameObject* o = std::exchange(switchOn, nullptr)) o->setActive(true);
   }
+  GameObject* switchOn = nullptr;
 };
 
 // An idle behaviour leaves the round; woken, it is updated in the same frame if the round has
@@ -205,9 +207,10 @@ TEST(Loop, IdleBehavioursLeaveTheRoundAndComeBackInOrder) {
   dozer.wake();
   dozer.gameObject().setActive(false);
   engine.frame(0.005f);
-  dozer.gameObject().setActive(true);
+  EXPECT_EQ(journal.size(), 4u) << "waits while its object is off";
+  early.switchOn = &dozer.gameObject();
   engine.frame(0.005f);
-  EXPECT_EQ(journal.size(), 5u) << "waits while its object is off";
+  EXPECT_EQ(journal.size(), 5u) << "switched on by an earlier update";
 }
 
 struct MakesOneOnTheWayOut : Behaviour {
