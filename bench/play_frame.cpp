@@ -4,6 +4,7 @@
 // what rows below the screen cost.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -97,12 +98,33 @@ void report(benchmark::State& state, PlayFrame& play, std::uint64_t drawnBefore,
   state.counters["objects"] = static_cast<double>(play.engine.scenes().active().objectCount());
 }
 
-// Nothing touched: only the pup's idle frames change, at their own rate.
+// Nothing touched: only the pup's idle frames (and the vortices in view) change, at their own
+// rate. Also parts the time into frames that drew nothing (the cost of a woken tick when
+// nothing changed) and frames drawn in parts.
 void BM_StillFrame(benchmark::State& state) {
   PlayFrame play(static_cast<int>(state.range(0)));
   const std::uint64_t drawn = play.render->framesDrawn(), parts = play.render->partialFrames();
-  for (auto _ : state) play.engine.frame(1.0f / 60);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration quiet{}, busy{};
+  std::uint64_t quietFrames = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = play.render->framesDrawn();
+    const Clock::time_point start = Clock::now();
+    play.engine.frame(1.0f / 60);
+    const Clock::duration took = Clock::now() - start;
+    if (play.render->framesDrawn() == before) {
+      quiet += took;
+      ++quietFrames;
+    } else {
+      busy += took;
+    }
+  }
   report(state, play, drawn, parts);
+  const auto us = [](Clock::duration d, std::uint64_t n) {
+    return n == 0 ? 0.0 : std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(n);
+  };
+  state.counters["quiet_us"] = us(quiet, quietFrames);
+  state.counters["drawn_us"] = us(busy, static_cast<std::uint64_t>(state.iterations()) - quietFrames);
 }
 BENCHMARK(BM_StillFrame)->Arg(2)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
 

@@ -112,9 +112,12 @@ void RenderSystem::render() {
   }
   std::optional<Bounds> drawn;
   if (Camera* camera = Camera::main()) drawn = camera->worldView().visible();
-  visibility_.update(views_, drawn, scenes);
+  if (visibility_.update(views_, drawn, scenes) || !Renderer::changed().empty() ||
+      Renderer::departures() != listedDepartures_)
+    worldListed_ = false;
   if (graphics_->headless() && !drawEveryFrame_) return;
-  const std::uint64_t scene = collectWorld();
+  const std::uint64_t scene = worldViewKey();
+  if (!worldListed_ || scene != listedView_) collectWorld();
   ui_.prepare(scenes);
   // A new view, a window that may have lost its pixels, or a picture still at a borrowed size:
   // everything is drawn. Otherwise only where something changed, came or went.
@@ -148,9 +151,7 @@ void RenderSystem::render() {
   ++presented_;
 }
 
-std::uint64_t RenderSystem::collectWorld() {
-  items_.clear();
-  world_.clear();
+std::uint64_t RenderSystem::worldViewKey() const {
   LooksHash scene;
   scene.add(graphics_->view());
   scene.add(graphics_->mapping().drawableW);
@@ -165,6 +166,18 @@ std::uint64_t RenderSystem::collectWorld() {
   scene.add(w.screenW);
   scene.add(w.screenH);
   scene.add(camera->backgroundColor());
+  return scene.value();
+}
+
+void RenderSystem::collectWorld() {
+  items_.clear();
+  world_.clear();
+  listedView_ = worldViewKey();
+  listedDepartures_ = Renderer::departures();
+  worldListed_ = true;
+  Camera* camera = Camera::main();
+  if (camera == nullptr) return;
+  const WorldView w = camera->worldView();
   const Bounds view = w.visible();
   const SceneManager& scenes = engine_.scenes();
   auto consider = [&](Renderer* renderer) {
@@ -172,7 +185,9 @@ std::uint64_t RenderSystem::collectWorld() {
     const auto& b = renderer->worldBounds();
     // Nothing of no size is drawn (a dot shrunk to nothing, a sprite scaled to zero).
     if (!b || !b->overlaps(view) || !(b->max.x > b->min.x && b->max.y > b->min.y)) return;
-    items_.push_back({renderer, renderer->transform().position().z});
+    const GameObject& o = renderer->gameObject();
+    items_.push_back({renderer, renderer->sortingLayer(), renderer->sortingOrder(), renderer->transform().position().z,
+                      &o.scene() == &scenes.active(), o.sceneOrder(), renderer->Behaviour::serial()});
   };
   // What visibility found in sight, and what changed since it looked (a listener's doing): all
   // else is out of sight, however many rows there are. A screenshot after the view moved
@@ -184,16 +199,7 @@ std::uint64_t RenderSystem::collectWorld() {
   } else {
     for (Renderer* renderer : Renderer::all()) consider(renderer);
   }
-  // Farther (larger z, the camera looks along +z) first within one layer and order; ties in the
-  // order the scenes list their objects.
-  std::sort(items_.begin(), items_.end(), [&](const DrawItem& a, const DrawItem& b) {
-    if (a.renderer->sortingLayer() != b.renderer->sortingLayer())
-      return a.renderer->sortingLayer() < b.renderer->sortingLayer();
-    if (a.renderer->sortingOrder() != b.renderer->sortingOrder())
-      return a.renderer->sortingOrder() < b.renderer->sortingOrder();
-    if (a.z != b.z) return a.z > b.z;
-    return listedBefore(*a.renderer, *b.renderer, scenes);
-  });
+  std::sort(items_.begin(), items_.end());
   for (const DrawItem& item : items_) {
     const Renderer& r = *item.renderer;
     const Transform& t = r.transform();
@@ -207,7 +213,17 @@ std::uint64_t RenderSystem::collectWorld() {
     const Vec2 lo = w.toPixel(b.min), hi = w.toPixel(b.max);
     world_.push_back({r.serial(), looks.value(), PixelBox::around(lo.x, hi.y, hi.x, lo.y), {}, true});
   }
-  return scene.value();
+}
+
+bool RenderSystem::DrawItem::operator<(const DrawItem& o) const {
+  // Farther (larger z, the camera looks along +z) first within one layer and order; ties in the
+  // order the scenes list their objects (as listedBefore).
+  if (layer != o.layer) return layer < o.layer;
+  if (order != o.order) return order < o.order;
+  if (z != o.z) return z > o.z;
+  if (running != o.running) return running;
+  if (sceneOrder != o.sceneOrder) return sceneOrder < o.sceneOrder;
+  return serial < o.serial;
 }
 
 void RenderSystem::drawWorld(const PixelBox* limit) {
@@ -241,7 +257,8 @@ void RenderSystem::drawWorld(const PixelBox* limit) {
 }
 
 void RenderSystem::drawFrame() {
-  drawnScene_ = collectWorld();
+  collectWorld();
+  drawnScene_ = listedView_;
   ui_.prepare(engine_.scenes());
   drawPrepared();
   keepPieces();
@@ -281,7 +298,8 @@ bool RenderSystem::partsDrewWhereExpected() const {
 }
 
 void RenderSystem::keepPieces() {
-  drawnWorld_.swap(world_);
+  // A copy: the list stands for the next still frame.
+  drawnWorld_ = world_;
   drawnUi_ = ui_.pieces();
 }
 

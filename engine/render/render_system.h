@@ -59,18 +59,25 @@ class RenderSystem : public System {
   void keepPieces();
   void updatePause();
   void followDisplayRate();
+  // A hash of what decides every pixel of the world (the view and the camera).
+  std::uint64_t worldViewKey() const;
   // Lists what the main camera shows, in drawing order, with a piece for each renderer (its
-  // place and looks); returns a hash of what decides every pixel (the view and the camera).
-  std::uint64_t collectWorld();
+  // place and looks).
+  void collectWorld();
 
   Engine& engine_;
   std::unique_ptr<Graphics> graphics_;
   Input input_;
   UiSystem ui_;
   VisibilityTracker visibility_;
+  // What decides the drawing order, read once per frame rather than in every comparison.
   struct DrawItem {
     Renderer* renderer;
+    int layer, order;
     float z;
+    bool running;  // in the running scene, listed before the persistent one
+    std::uint64_t sceneOrder, serial;
+    bool operator<(const DrawItem& o) const;
   };
   // Kept from frame to frame so a frame allocates nothing once they have grown.
   std::vector<Bounds> views_;
@@ -79,6 +86,10 @@ class RenderSystem : public System {
   std::vector<FramePiece> world_, drawnWorld_, drawnUi_;
   DirtyRegion dirty_;
   std::uint64_t drawnScene_ = 0, presented_ = 0, partial_ = 0;
+  // The world's list still holds: no renderer changed, came or went since it was made for this
+  // view, so a still frame need not make it again.
+  bool worldListed_ = false;
+  std::uint64_t listedView_ = 0, listedDepartures_ = 0;
   // The active scene of the last full frame: its first full frame drops the last one's pictures.
   std::string drawnSceneName_;
   bool windowChanged_ = true;  // the first frame is always drawn

@@ -37,6 +37,8 @@ void leave(std::vector<Renderer*>& list, std::size_t& at, Place place) {
   at = ~std::size_t(0);
 }
 
+std::uint64_t departed = 0;
+
 }  // namespace
 
 Renderer::Renderer() {
@@ -52,11 +54,13 @@ Renderer::~Renderer() {
   if (changedAt_ != kNowhere)
     leave(changedRenderers(), changedAt_, [](Renderer& r) -> std::size_t& { return r.changedAt_; });
   setInSight(false);
+  ++departed;
 }
 
 const std::vector<Renderer*>& Renderer::all() { return liveRenderers(); }
 const std::vector<Renderer*>& Renderer::changed() { return changedRenderers(); }
 const std::vector<Renderer*>& Renderer::inSight() { return renderersInSight(); }
+std::uint64_t Renderer::departures() { return departed; }
 
 void Renderer::looksChanged() {
   ++looks_;

@@ -25,11 +25,21 @@ class Renderer : public Behaviour {
   // Those visibility found seen by a camera (or inside the main camera's view) when it last
   // looked at them; with changed(), all that a frame may draw.
   static const std::vector<Renderer*>& inSight();
+  // Counts renderers freed so far: a list of them kept from an earlier frame may hold one.
+  static std::uint64_t departures();
 
   int sortingLayer() const { return sortingLayer_; }
-  void setSortingLayer(int layer) { sortingLayer_ = layer; }
+  void setSortingLayer(int layer) {
+    if (layer == sortingLayer_) return;
+    sortingLayer_ = layer;
+    noteChanged();
+  }
   int sortingOrder() const { return sortingOrder_; }
-  void setSortingOrder(int order) { sortingOrder_ = order; }
+  void setSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    noteChanged();
+  }
 
   // Seen by a camera at the last frame: onBecameVisible / onBecameInvisible go to the behaviours
   // of this object when it changes.

@@ -82,7 +82,7 @@ bool VisibilityTracker::sightHolds(const Bounds& drawn, const SceneManager& scen
   return lookedAll_.has_value() && sight_ == sightOf(drawn, scenes);
 }
 
-void VisibilityTracker::update(const std::vector<Bounds>& views, const std::optional<Bounds>& drawn,
+bool VisibilityTracker::update(const std::vector<Bounds>& views, const std::optional<Bounds>& drawn,
                                const SceneManager& scenes) {
   LooksHash all;
   for (const Bounds& v : views) all.add(v);
@@ -92,20 +92,24 @@ void VisibilityTracker::update(const std::vector<Bounds>& views, const std::opti
   all.add(Sprite::reloads());
   changed_.clear();
   sight_ = sightOf(drawn, scenes);
+  bool looked = false;
   if (lookedAll_ != all.value()) {
     lookedAll_ = all.value();
     for (Renderer* r : Renderer::all()) look(*r, views, drawn, scenes);
+    looked = true;
   } else {
     // Looking takes a renderer off the list: walk a copy.
     looking_.assign(Renderer::changed().begin(), Renderer::changed().end());
     for (Renderer* r : looking_) look(*r, views, drawn, scenes);
+    looked = !looking_.empty();
   }
-  if (changed_.empty()) return;
+  if (changed_.empty()) return looked;
   // In creation order, as the behaviours would hear any other hook.
   std::sort(changed_.begin(), changed_.end(),
             [&](const Renderer* a, const Renderer* b) { return listedBefore(*a, *b, scenes); });
   // A listener may switch others on or off; those are told next frame.
   for (Renderer* r : changed_) notify(*r, r->visible_);
+  return looked;
 }
 
 }  // namespace engine

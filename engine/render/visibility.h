@@ -23,8 +23,9 @@ bool takesPart(const Renderer& renderer, const SceneManager& scenes);
 // running scene or the pictures changed, so a frame costs what moves, not what exists.
 class VisibilityTracker {
  public:
-  // `views`: every camera's; `drawn`: the main camera's, which decides what is drawn.
-  void update(const std::vector<Bounds>& views, const std::optional<Bounds>& drawn, const SceneManager& scenes);
+  // `views`: every camera's; `drawn`: the main camera's, which decides what is drawn. Returns
+  // whether it looked at any renderer.
+  bool update(const std::vector<Bounds>& views, const std::optional<Bounds>& drawn, const SceneManager& scenes);
   // Whether Renderer::inSight() and changed() still hold all that the main camera's view
   // `drawn` may show (no view, scene or picture change since the last update).
   bool sightHolds(const Bounds& drawn, const SceneManager& scenes) const;

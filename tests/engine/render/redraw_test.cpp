@@ -114,6 +114,16 @@ TEST(Redraw, SettingTheSameValuesIsNoChange) {
   EXPECT_EQ(s.drawnByNextFrame(), 0u);
 }
 
+// A still frame keeps the world's list from the frame before; a new drawing order is a change.
+TEST(Redraw, ANewDrawingOrderDrawsAgain) {
+  StillScene s;
+  auto& over = s.scene().createObject("over").addBehaviour<SpriteRenderer>(Sprite::load("wide"));
+  s.settle();
+  EXPECT_EQ(s.drawnByNextFrame(), 0u);
+  over.setSortingOrder(-1);
+  EXPECT_GE(s.drawnByNextFrame(), 1u);
+}
+
 // Changes no one can see: off screen, switched off, shrunk to nothing or see-through.
 TEST(Redraw, ChangesOutOfSightDrawNothing) {
   StillScene s;
