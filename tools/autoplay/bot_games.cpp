@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -138,8 +139,10 @@ BotGame playGame(LiveGame& game, int level, std::uint64_t seed, const PlayerMode
       game.fire(chooseShot(game, model, rng));
       spent = std::max(spent, given - game.shotsLeft());
     }
-  } catch (const automation::CommandError&) {
-    // A game that stops answering is a game not won.
+  } catch (const automation::CommandError& e) {
+    // A game that stops answering is a game not won; say why, so it can be looked into.
+    std::fprintf(stderr, "level %d seed %llu %s: %s\n", level, static_cast<unsigned long long>(seed),
+                 model.name.c_str(), e.what());
   }
   GameResult r = resultOf(game, level, seed, model.name);
   if (r.won && r.goalType != core::GoalType::TimeLimit) r.needed = spent;
