@@ -25,8 +25,9 @@ trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cc -O2 -o "$work/frame_counter" "$here/peers/frame_counter.c" "$(ls /usr/lib/*/libXdamage.so.1 | head -1)" -lX11
 cc -O2 -o "$work/first_screen" "$here/peers/first_screen.c" "$(ls /usr/lib/*/libXext.so.6 | head -1)" -lX11
 
-# A display number of the server's own choosing: a guessed one may be another server's.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# A display number of the server's own choosing (a guessed one may be another server's), and no
+# reset when the last client leaves: a program starting during one finds no display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 DISPLAY=":$(head -1 "$work/display")"
