@@ -5,9 +5,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "game/attempt/level_state.h"
+#include "game/attempt/play_fields.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
 #include "game/board/misc.h"
@@ -47,7 +47,7 @@ bool rotating() { return core::Commondata.current_game_type == core::GoalType::R
 
 rules::RoundedLevel* wheelOf(play::BubbleManager& manager) {
   if (!rotating()) return nullptr;
-  engine::GameObject* meshes = manager.engine().scenes().active().find("-Meshes");
+  engine::GameObject* meshes = manager.fields()._Meshes.get();
   return meshes != nullptr ? meshes->getBehaviour<rules::RoundedLevel>() : nullptr;
 }
 
