@@ -1,12 +1,10 @@
 // The console commands of a level attempt: levels, aiming and shooting, the game's state.
-#include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "automation/aim_point.h"
 #include "automation/commands.h"
 #include "automation/state_report.h"
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
@@ -21,22 +19,12 @@ namespace {
 
 constexpr const char* kPlayScene = "MainPlayScene";
 constexpr float kDefaultSettleSeconds = 30;
-// The aim point sits at least this far along the ray, and this many pixels above the shooting
-// point, where the game takes a finger as aiming.
-constexpr float kAimDistance = 400;
-constexpr float kAimMarginPixels = 8;
 
 play::BubbleManager& controller(Session& s) {
   play::BubbleManager* manager = findController(s.engine);
   if (manager == nullptr)
     throw CommandError("no level is being played (scene '" + s.engine.scenes().active().name() + "')");
   return *manager;
-}
-
-engine::Camera& camera() {
-  engine::Camera* cam = engine::Camera::main();
-  if (cam == nullptr) throw CommandError("the scene has no camera to aim through");
-  return *cam;
 }
 
 void serveLevelFiles(Session& s) {
@@ -112,24 +100,13 @@ Json settle(Session& s, const Words& w) {
   return settledAnswer(s, okAnswer(), settleFor(s, seconds));
 }
 
-// A screen point on the ray at `degrees` from the firing slot, high enough to count as aiming.
 engine::Vec2 aimPoint(Session& s, float degrees) {
-  if (!(degrees > 0 && degrees < 180)) throw CommandError("aim angle must lie between 0 and 180 degrees");
-  play::BubbleManager& manager = controller(s);
-  const engine::Camera& cam = camera();
-  const engine::Vec3 slot = manager.GetShooterPosition();
-  float lowest = cam.worldToScreenPoint(slot).y;
-  if (manager.shoot_point) {
-    const engine::Vec3 shootPoint = manager.shoot_point->transform().position();
-    lowest = std::max(lowest, cam.worldToScreenPoint(shootPoint).y);
-  }
-  const double radians = degrees * std::numbers::pi / 180.0;
-  const engine::Vec3 direction{static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians)), 0};
-  for (float distance = kAimDistance; distance < 1e6f; distance *= 2) {
-    const engine::Vec3 screen = cam.worldToScreenPoint(slot + direction * distance);
-    if (screen.y > lowest + kAimMarginPixels) return {screen.x, screen.y};
-  }
-  throw CommandError("no point on the ray at that angle is above the shooting point");
+  const std::optional<engine::Vec2> at = fingerAimPoint(s, controller(s), degrees);
+  if (!at)
+    throw CommandError(
+        "no point on the ray at that angle can take a finger (above the shooting point, on the screen "
+        "and clear of the HUD)");
+  return *at;
 }
 
 Json aim(Session& s, const Words& w) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "automation/aim_point.h"
 #include "automation/state_report.h"
 #include "engine/store/store_system.h"
 #include "game/board/bubble.h"
@@ -75,6 +76,10 @@ std::optional<Json> playReplayShot(Console& console, const ReplayShot& shot) {
   char angle[32];
   std::snprintf(angle, sizeof angle, "%.9g", static_cast<double>(shot.angle));
   return mustAnswer(console, std::string("shoot ") + angle);
+}
+
+bool fingerCanAim(Console& console, float degrees) {
+  return fingerAimPoint(console.session(), controllerOf(console), degrees).has_value();
 }
 
 bool finishWin(Console& console) {

@@ -22,6 +22,9 @@ void startReplayGame(Console& console, int level, std::uint64_t seed);
 // the bubble left.
 std::optional<Json> playReplayShot(Console& console, const ReplayShot& shot);
 
+// Whether a finger can aim at `degrees` as things stand (see fingerAimPoint).
+bool fingerCanAim(Console& console, float degrees);
+
 // After a win: the game's own win timeline (the bonus shots, the panel) until the stars are
 // set. False if the panel never came.
 bool finishWin(Console& console);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/render_system.h"
 #include "engine/store/store_system.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_grid.h"
@@ -105,6 +106,21 @@ TEST_F(PlayConsole, AimIsClampedByTheGameAndReleaseFires) {
   EXPECT_EQ(settled["settled"], "aiming");
   EXPECT_GT(settled["frames"], 1);
   EXPECT_EQ(ok("state")["shots"], shots - 1);
+}
+
+// On a time level the clock covers the flattest aims on the left, and a press on it is the
+// clock's: the console presses past it, where the ray is free.
+TEST_F(PlayConsole, FlatAimsPressPastTheClock) {
+  ok("levelfile 50 " + kData + "open_column_board.txt " + kData + "pair_top_three_seconds.txt");
+  ok("play 50");
+  ASSERT_EQ(ok("settle")["settled"], "aiming");
+  const Json at = ok("aim 164.5");
+  EXPECT_EQ(engine.findSystem<engine::RenderSystem>()->ui().hitTest({at["x"], at["y"]}, engine.scenes()), nullptr);
+  ok("frames 1");
+  ok("release");
+  // The shot flies before the next bubble is ready.
+  EXPECT_GT(ok("settle")["frames"], 1);
+  EXPECT_EQ(ok("shoot 164.5")["angle"], 164.5);
 }
 
 TEST_F(PlayConsole, PlayCommandsRefuseWhatTheyCannotDo) {

@@ -124,4 +124,6 @@ bool LiveGame::canSwap() {
          !play::ShooterQueue::isBoosterOrReward(shooter());
 }
 
+bool LiveGame::canAim(float degrees) { return automation::fingerCanAim(*console_, degrees); }
+
 }  // namespace autoplay

@@ -60,6 +60,8 @@ class LiveGame {
   std::optional<board::BubbleType> next();
   // The swap button is shown and the two bubbles can change places.
   bool canSwap();
+  // A finger can aim at `degrees`: the HUD leaves a point of that ray free to press.
+  bool canAim(float degrees);
 
   const automation::Replay& replay() const { return replay_; }
 

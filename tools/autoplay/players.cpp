@@ -82,6 +82,8 @@ std::vector<Candidate> rankedShots(LiveGame& game, BoardPreview& preview) {
     std::vector<Candidate> swapped = candidatesFor(preview, slots.next->type(), true, kAimAngles);
     all.insert(all.end(), swapped.begin(), swapped.end());
   }
+  // A shot no finger can aim is not one a person has (the HUD covers the flattest aims).
+  std::erase_if(all, [&](const Candidate& c) { return !game.canAim(c.angle); });
   for (Candidate& c : all) c.value = valueOf(preview.effectOf(c.cell, c.kind), preview.goalType());
   auto byValue = [](const Candidate& a, const Candidate& b) { return a.value > b.value; };
   std::stable_sort(all.begin(), all.end(), byValue);
@@ -119,7 +121,11 @@ automation::ReplayShot chooseShot(LiveGame& game, const PlayerModel& model, std:
   }
   std::normal_distribution<float> noise(0, model.aimNoiseDegrees);
   shot.angle = chosen.angle;
-  if (model.aimNoiseDegrees > 0) shot.angle = std::clamp(chosen.angle + noise(rng), lowestAim(), highestAim());
+  if (model.aimNoiseDegrees > 0) {
+    // A hand that strays onto the HUD is taken back to the aim it meant.
+    const float thrown = std::clamp(chosen.angle + noise(rng), lowestAim(), highestAim());
+    if (game.canAim(thrown)) shot.angle = thrown;
+  }
   shot.swap = chosen.swap;
   if (game.goalType() == core::GoalType::TimeLimit) shot.waitFrames = model.reactionFrames;
   // The wheel is aimed at once it has stopped, as the preview saw it.
