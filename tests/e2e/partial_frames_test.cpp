@@ -66,6 +66,9 @@ TEST_F(PartialFrames, PlayStillAimingAndShootingMatchFullRedraws) {
   ok("settle");
   SCOPED_TRACE("still");
   EXPECT_GT(framesMatchFullRedraws(60), 0) << "the pup's idle frames are drawn in parts";
+  // The guide's panel takes every press until it is closed.
+  ok("click Canvas/Panel_Guide/bgone/yes");
+  ok("frames 30");
   SCOPED_TRACE("aiming");
   const Json left = ok("aim 60"), right = ok("aim 120");
   framesMatchFullRedraws(40, [&](int i) {
