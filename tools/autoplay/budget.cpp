@@ -14,4 +14,22 @@ std::optional<int> budgetForRate(std::vector<int> neededByWins, int games, doubl
   return std::max(1, neededByWins[static_cast<std::size_t>(wins - 1)]);
 }
 
+std::optional<int> budgetNearestRate(std::vector<int> neededByWins, int games, double rate) {
+  if (games <= 0) return std::nullopt;
+  std::sort(neededByWins.begin(), neededByWins.end());
+  // Below every win's need nothing is won; each distinct need is a step up.
+  int best = neededByWins.empty() ? 1 : std::max(1, neededByWins.front() - 1);
+  double bestGap = rate;
+  for (std::size_t i = 0; i < neededByWins.size(); ++i) {
+    if (i + 1 < neededByWins.size() && neededByWins[i + 1] == neededByWins[i]) continue;
+    const double share = static_cast<double>(i + 1) / games;
+    const double gap = std::abs(share - rate);
+    if (gap <= bestGap) {
+      best = std::max(1, neededByWins[i]);
+      bestGap = gap;
+    }
+  }
+  return best;
+}
+
 }  // namespace autoplay

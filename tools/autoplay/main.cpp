@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -277,14 +276,19 @@ int matchCommand(int argc, char** argv) {
   return 0;
 }
 
-// The strong player's win rate each pace of the plan aims at, a little under the middle of its
-// band: the budget is the least that reaches it, and a shot more or less moves the rate by steps.
+// The strong player's win rate each pace of the plan aims at. The first ten take the least
+// budget that reaches theirs, so every one of them stays above it; later paces take the budget
+// whose rate comes nearest the middle of their band.
 struct PaceTarget {
   const char* pace;
   double rate;
+  bool atLeast;
 };
-constexpr PaceTarget kPaceTargets[] = {
-    {"first ten", 0.95}, {"easy", 0.68}, {"normal", 0.58}, {"hard", 0.28}, {"hardest", 0.18}};
+constexpr PaceTarget kPaceTargets[] = {{"first ten", 0.95, true},
+                                       {"easy", 0.75, false},
+                                       {"normal", 0.60, false},
+                                       {"hard", 0.30, false},
+                                       {"hardest", 0.20, false}};
 
 // The level's own budget: its shots, or its seconds on a time level.
 int givenBudget(autoplay::LiveGame& game, int level) {
@@ -313,7 +317,11 @@ int needCommand(int argc, char** argv) {
       count > 12);
   if (args.has("games")) writeLines(args.get("games"), lines);
   std::printf("level goal budget  won  needed 10/50/90 %%   budget for");
-  for (const PaceTarget& t : kPaceTargets) std::printf(" %s %.0f%%", t.pace, 100 * t.rate);
+  std::vector<int> widths;
+  for (const PaceTarget& t : kPaceTargets) {
+    // ">=" marks the least budget reaching the rate, "~" the one nearest it.
+    widths.push_back(std::printf(" %s %s%.0f%%", t.pace, t.atLeast ? ">=" : "~", 100 * t.rate) - 1);
+  }
   std::printf("\n");
   int failed = 0;
   for (std::size_t l = 0; l < levels.size(); ++l) {
@@ -335,10 +343,12 @@ int needCommand(int argc, char** argv) {
     std::printf("%5d %4d %6d %4zu %6.0f/%.0f/%-6.0f  %10s", levels[l], goal, givenBudget(game, levels[l]),
                 needed.size(), autoplay::quantile(spread, 0.1), autoplay::quantile(spread, 0.5),
                 autoplay::quantile(spread, 0.9), "");
-    for (const PaceTarget& t : kPaceTargets) {
-      const std::optional<int> budget = autoplay::budgetForRate(needed, seeds, t.rate);
+    for (std::size_t p = 0; p < std::size(kPaceTargets); ++p) {
+      const PaceTarget& t = kPaceTargets[p];
+      const std::optional<int> budget = t.atLeast ? autoplay::budgetForRate(needed, seeds, t.rate)
+                                                  : autoplay::budgetNearestRate(needed, seeds, t.rate);
       const std::string shown = budget ? std::to_string(*budget) : "-";
-      std::printf(" %*s", static_cast<int>(std::strlen(t.pace)) + 4, shown.c_str());
+      std::printf(" %*s", widths[p], shown.c_str());
     }
     std::printf("\n");
   }

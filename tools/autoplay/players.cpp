@@ -1,6 +1,7 @@
 #include "tools/autoplay/players.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/board/bubble.h"
 #include "game/core/goal_type.h"
@@ -100,8 +101,8 @@ std::vector<Candidate> rankedShots(LiveGame& game, BoardPreview& preview) {
   return all;
 }
 
-PlayerModel casualPlayer() { return {"casual", false, 1.2f, 45}; }
-PlayerModel strongPlayer() { return {"strong", true, 0.4f, 20}; }
+PlayerModel casualPlayer() { return {"casual", false, 1.2f, 1.3f, 0.6f}; }
+PlayerModel strongPlayer() { return {"strong", true, 0.4f, 0.8f, 0.4f}; }
 
 automation::ReplayShot chooseShot(LiveGame& game, const PlayerModel& model, std::mt19937_64& rng) {
   BoardPreview preview(game.manager());
@@ -127,7 +128,11 @@ automation::ReplayShot chooseShot(LiveGame& game, const PlayerModel& model, std:
     if (game.canAim(thrown)) shot.angle = thrown;
   }
   shot.swap = chosen.swap;
-  if (game.goalType() == core::GoalType::TimeLimit) shot.waitFrames = model.reactionFrames;
+  if (game.goalType() == core::GoalType::TimeLimit) {
+    const float from = game.replay().shots.empty() ? 90 : game.replay().shots.back().angle;
+    const float seconds = model.thinkSeconds + model.turnSecondsPer90 * std::abs(shot.angle - from) / 90;
+    shot.waitFrames = static_cast<int>(std::lround(seconds * 60));
+  }
   // The wheel is aimed at once it has stopped, as the preview saw it.
   if (game.goalType() == core::GoalType::Rotating) shot.waitFrames = preview.framesToRest();
   return shot;

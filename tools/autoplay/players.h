@@ -21,7 +21,10 @@ struct PlayerModel {
   std::string name;
   bool monteCarlo = false;    // else greedy
   float aimNoiseDegrees = 0;  // standard deviation of the aim actually thrown
-  int reactionFrames = 0;     // waited before each throw on time levels
+  // A person's pace on time levels: a look at the board before each throw, and the drag of
+  // the aim from where the last throw left it.
+  float thinkSeconds = 0;
+  float turnSecondsPer90 = 0;
 };
 
 PlayerModel casualPlayer();  // greedy

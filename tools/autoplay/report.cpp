@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game/core/goal_type.h"
+#include "tools/autoplay/players.h"
 
 namespace autoplay {
 
@@ -124,6 +125,12 @@ void summary(std::ostringstream& out, const std::map<int, LevelStats>& levels) {
   out << "\n";
 }
 
+// Aim noise and, on time levels, the pace of the throws.
+std::string modelPace(const PlayerModel& m) {
+  return "aim noise " + fixed(m.aimNoiseDegrees, 1) + " degrees; on time levels " + fixed(m.thinkSeconds, 1) +
+         " s to look before each throw and " + fixed(m.turnSecondsPer90, 1) + " s per 90 degrees the aim is dragged";
+}
+
 }  // namespace
 
 Interval wilson(int wins, int games) {
@@ -152,9 +159,9 @@ std::string reportMarkdown(const ReportRun& run, const std::string& pictureName)
   out << "- Oracle (knows the seeded bubbles, searches the real game): seeds";
   for (std::uint64_t s : run.oracleSeeds) out << ' ' << s;
   out << "; a level is proven on a seed when the game itself says won. \"not proven\" is no loss.\n";
-  out << "- casual: greedy on what a person sees (the slot and the next bubble), aim noise 1.2 degrees, "
-         "0.75 s to react on time levels.\n";
-  out << "- strong: Monte Carlo over sampled colours to come, aim noise 0.4 degrees, 0.33 s to react.\n";
+  out << "- casual: greedy on what a person sees (the slot and the next bubble), " << modelPace(casualPlayer())
+      << ".\n";
+  out << "- strong: Monte Carlo over sampled colours to come, " << modelPace(strongPlayer()) << ".\n";
   out << "- N = " << run.seedsPerModel << " seeds per model per level (seeds 1 to " << run.seedsPerModel
       << "); win rate in % with its 95 % Wilson interval.\n";
   out << "- Left: shots left at the win (seconds on time levels), 10th / 50th / 90th percentile of the wins.\n";
