@@ -119,7 +119,7 @@ Level buildLevel(const LevelPlan& plan, std::uint64_t seed) {
   Reserved reserved(plan.rows, false);
   if (plan.goal == Goal::Rescue) fillCages(level.tokens, reserved, cages, palette, plan.level == 1 ? 5 : 0, rng);
   if (plan.goal == Goal::Monsters) fillNests(level.tokens, reserved, nests, palette, rng);
-  if (wheel) fillCore(level.tokens, reserved);
+  if (wheel) fillCore(level.tokens, reserved, palette, rng);
   placeSpecials(level.tokens, reserved, plan, rng);
   level.tokens = trimmed(level.tokens, wheel);
 

@@ -222,9 +222,30 @@ void fillNests(Grid<int>& tokens, Reserved& reserved, const std::vector<Cell>& n
   }
 }
 
-void fillCore(Grid<int>& tokens, Reserved& reserved) {
+void fillCore(Grid<int>& tokens, Reserved& reserved, const std::vector<int>& palette, Rng& rng) {
   tokens.set(kCore, number(BubbleType::Color53));
   reserved.set(kCore, true);
+  // Left, right, upper left, upper right, lower left, lower right: walked round, the pairs are
+  // left with upper left, upper right with right, lower right with lower left.
+  const std::array<Cell, 6> ring = ringCorners(kCore, 1);
+  const std::array<std::array<std::size_t, 2>, 3> pairs{{{0, 2}, {3, 1}, {5, 4}}};
+  // The ring's own colours first, so that none of them leaves the board.
+  std::vector<int> colours;
+  for (std::size_t i : {0u, 2u, 3u, 1u, 5u, 4u}) {
+    const int kind = tokens.get(ring[i]);
+    if (kind != 0 && std::find(colours.begin(), colours.end(), kind) == colours.end()) colours.push_back(kind);
+  }
+  std::vector<int> others;
+  for (int colour : palette) {
+    if (std::find(colours.begin(), colours.end(), colour) == colours.end()) others.push_back(colour);
+  }
+  rng.shuffle(others);
+  colours.insert(colours.end(), others.begin(), others.end());
+  for (std::size_t p = 0; p < pairs.size(); ++p) {
+    for (std::size_t i : pairs[p]) {
+      if (tokens.get(ring[i]) != 0) tokens.set(ring[i], colours[p % colours.size()]);
+    }
+  }
 }
 
 namespace {

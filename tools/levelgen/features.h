@@ -30,7 +30,9 @@ void fillCages(Grid<int>& tokens, Reserved& reserved, const std::vector<Cell>& c
                int openingColour, Rng& rng);
 void fillNests(Grid<int>& tokens, Reserved& reserved, const std::vector<Cell>& nests, const std::vector<int>& palette,
                Rng& rng);
-void fillCore(Grid<int>& tokens, Reserved& reserved);
+// The wheel's core, its six neighbours painted in three pairs of colours: laying it bare takes
+// a burst of each pair, never one lucky shot through a ring of one colour.
+void fillCore(Grid<int>& tokens, Reserved& reserved, const std::vector<int>& palette, Rng& rng);
 
 // The plan's new special in a big, readable arrangement, then a few of each reused one.
 void placeSpecials(Grid<int>& tokens, Reserved& reserved, const LevelPlan& plan, Rng& rng);
