@@ -75,7 +75,14 @@ std::optional<Json> playReplayShot(Console& console, const ReplayShot& shot) {
   if (outcomeOf(session.engine, controllerOf(console)) != "playing") return std::nullopt;
   char angle[32];
   std::snprintf(angle, sizeof angle, "%.9g", static_cast<double>(shot.angle));
-  return mustAnswer(console, std::string("shoot ") + angle);
+  try {
+    return mustAnswer(console, std::string("shoot ") + angle);
+  } catch (const CommandError&) {
+    // The clock can run out between the press and the release: the level is decided, and the
+    // release lands on its offer.
+    if (outcomeOf(session.engine, controllerOf(console)) != "playing") return std::nullopt;
+    throw;
+  }
 }
 
 bool fingerCanAim(Console& console, float degrees) {
