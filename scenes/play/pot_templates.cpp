@@ -37,9 +37,9 @@ constexpr float kFieldHalf = 396;
 // What a catch is worth, pot by pot from the left. The stars ask for 275 points per board
 // bubble; bursts and falls pay 10 to 100 each, so the pots carry the rest: the falls, the
 // bubbles dropped at the win and one bonus bubble per shot left. Set from the strong player
-// model's wins on the tuned budgets: about one in five reaches three stars, and nearly every
+// model's wins on the tuned budgets: about one in six reaches three stars, and nearly every
 // win one. The middle pot pays most, so a bubble that finds it is a small prize.
-constexpr std::array<int, 5> kPotScores{100, 300, 800, 300, 100};
+constexpr std::array<int, 5> kPotScores{100, 300, 1000, 300, 100};
 
 GameObject& copyTemplate(engine::Engine& engine, Scene& scene, const char* name, const char* picture, float size,
                          bool shell) {
