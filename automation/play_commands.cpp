@@ -101,7 +101,7 @@ Json settle(Session& s, const Words& w) {
 }
 
 engine::Vec2 aimPoint(Session& s, float degrees) {
-  const std::optional<engine::Vec2> at = fingerAimPoint(s, controller(s), degrees);
+  const std::optional<engine::Vec2> at = FingerAim(s, controller(s)).pointFor(degrees);
   if (!at)
     throw CommandError(
         "no point on the ray at that angle can take a finger (above the shooting point, on the screen "

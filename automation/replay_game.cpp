@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "automation/aim_point.h"
 #include "automation/state_report.h"
 #include "engine/store/store_system.h"
 #include "game/board/bubble.h"
@@ -85,9 +84,7 @@ std::optional<Json> playReplayShot(Console& console, const ReplayShot& shot) {
   }
 }
 
-bool fingerCanAim(Console& console, float degrees) {
-  return fingerAimPoint(console.session(), controllerOf(console), degrees).has_value();
-}
+FingerAim fingerAim(Console& console) { return FingerAim(console.session(), controllerOf(console)); }
 
 bool finishWin(Console& console) {
   Session& session = console.session();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "automation/aim_point.h"
 #include "automation/answer.h"
 #include "automation/console.h"
 #include "automation/replay.h"
@@ -22,8 +23,8 @@ void startReplayGame(Console& console, int level, std::uint64_t seed);
 // the bubble left.
 std::optional<Json> playReplayShot(Console& console, const ReplayShot& shot);
 
-// Whether a finger can aim at `degrees` as things stand (see fingerAimPoint).
-bool fingerCanAim(Console& console, float degrees);
+// Where a finger can aim in the level being played, as the screen stands now.
+FingerAim fingerAim(Console& console);
 
 // After a win: the game's own win timeline (the bonus shots, the panel) until the stars are
 // set. False if the panel never came.

@@ -124,6 +124,6 @@ bool LiveGame::canSwap() {
          !play::ShooterQueue::isBoosterOrReward(shooter());
 }
 
-bool LiveGame::canAim(float degrees) { return automation::fingerCanAim(*console_, degrees); }
+automation::FingerAim LiveGame::fingerAim() { return automation::fingerAim(*console_); }
 
 }  // namespace autoplay

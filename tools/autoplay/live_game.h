@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "automation/aim_point.h"
 #include "automation/console.h"
 #include "automation/replay.h"
 #include "engine/core/engine.h"
@@ -60,8 +61,8 @@ class LiveGame {
   std::optional<board::BubbleType> next();
   // The swap button is shown and the two bubbles can change places.
   bool canSwap();
-  // A finger can aim at `degrees`: the HUD leaves a point of that ray free to press.
-  bool canAim(float degrees);
+  // Where a finger can aim as the screen stands: the HUD leaves a point of the ray free to press.
+  automation::FingerAim fingerAim();
 
   const automation::Replay& replay() const { return replay_; }
 

@@ -84,7 +84,8 @@ std::vector<Candidate> rankedShots(LiveGame& game, BoardPreview& preview) {
     all.insert(all.end(), swapped.begin(), swapped.end());
   }
   // A shot no finger can aim is not one a person has (the HUD covers the flattest aims).
-  std::erase_if(all, [&](const Candidate& c) { return !game.canAim(c.angle); });
+  const automation::FingerAim finger = game.fingerAim();
+  std::erase_if(all, [&](const Candidate& c) { return !finger.pointFor(c.angle); });
   for (Candidate& c : all) c.value = valueOf(preview.effectOf(c.cell, c.kind), preview.goalType());
   auto byValue = [](const Candidate& a, const Candidate& b) { return a.value > b.value; };
   std::stable_sort(all.begin(), all.end(), byValue);
@@ -125,7 +126,7 @@ automation::ReplayShot chooseShot(LiveGame& game, const PlayerModel& model, std:
   if (model.aimNoiseDegrees > 0) {
     // A hand that strays onto the HUD is taken back to the aim it meant.
     const float thrown = std::clamp(chosen.angle + noise(rng), lowestAim(), highestAim());
-    if (game.canAim(thrown)) shot.angle = thrown;
+    if (game.fingerAim().pointFor(thrown)) shot.angle = thrown;
   }
   shot.swap = chosen.swap;
   if (game.goalType() == core::GoalType::TimeLimit) {
